@@ -1,0 +1,21 @@
+# Sets `result` to every source file below the given folders.
+function(tessary_sources result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Every library waits for this check, so an include that points the wrong way fails the build.
+add_custom_target(include_order COMMAND ${PROJECT_SOURCE_DIR}/tools/check-includes)
+
+# tessary_library(name FOLDERS ... [EXCEPT regex] [USES our targets] [WRAPS system libraries])
+function(tessary_library name)
+    cmake_parse_arguments(ARG "" "EXCEPT" "FOLDERS;USES;WRAPS" ${ARGN})
+    tessary_sources(sources ${ARG_FOLDERS})
+    if(ARG_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_WRAPS})
+    add_dependencies(${name} include_order)
+endfunction()

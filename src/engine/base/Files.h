@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Files and folders. Bytes and texts are both `std::string`. What fails raises an error that names the path.
+/// Safe on any thread.
+namespace Engine::Files {
+
+bool Exists(const std::string& file);
+bool FolderExists(const std::string& folder);
+
+std::string Read(const std::string& file);
+
+/// As `Read`, without a leading UTF-8 byte-order mark.
+std::string ReadText(const std::string& file);
+
+enum class Readers { Everyone, OwnerOnly };
+
+/// Replaces the file whole or not at all (temporary name, flush, rename), making its folder if need be.
+/// Every file that outlives a run is written this way.
+void Write(const std::string& file, std::string_view bytes, Readers readers = Readers::Everyone);
+
+void CreateFolder(const std::string& folder);
+
+/// Removes a file, or a folder with all in it. Links are removed, never followed. Nothing there is no error.
+void Remove(const std::string& path);
+
+/// The files below `folder`, as sorted paths relative to it. Empty when it does not exist.
+std::vector<std::string> ListRecursively(const std::string& folder);
+
+/// The path of `name` in `folder`; none when the name is empty, absolute, or climbs with ".." (by either slash).
+/// Every name from outside becomes a path this way.
+std::optional<std::string> Inside(std::string_view folder, std::string_view name);
+
+}  // namespace Engine::Files
