@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Device.h"
