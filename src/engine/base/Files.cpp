@@ -23,13 +23,19 @@ namespace fs = std::filesystem;
     throw Error("cannot {} {}: {}", verb, path, code.message());
 }
 
-bool WriteAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+int OpenToRead(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) Fail("read", path);
+    return descriptor;
+}
+
+/// 0 at the end of the file.
+std::size_t ReadSome(int descriptor, char* buffer, std::size_t size, const std::string& file) {
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer, size);
+        if (count >= 0) return static_cast<std::size_t>(count);
+        if (errno != EINTR) Fail("read", file);
     }
-    return true;
 }
 
 }  // namespace
@@ -45,8 +51,7 @@ bool FolderExists(const std::string& folder) {
 }
 
 std::string Read(const std::string& file) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) Fail("read", file);
+    const int descriptor = OpenToRead(file);
     const ScopeExit close([&] { ::close(descriptor); });
 
     // The size is only a hint: the kernel's own files report none.
@@ -56,10 +61,9 @@ std::string Read(const std::string& file) {
     std::size_t size = 0;
     for (;;) {
         if (size == bytes.size()) bytes.resize(size * 2 + 4096);
-        const ssize_t count = ::read(descriptor, bytes.data() + size, bytes.size() - size);
+        const std::size_t count = ReadSome(descriptor, bytes.data() + size, bytes.size() - size, file);
         if (count == 0) break;
-        if (count < 0 && errno != EINTR) Fail("read", file);
-        if (count > 0) size += static_cast<std::size_t>(count);
+        size += count;
     }
     bytes.resize(size);
     return bytes;
@@ -71,21 +75,71 @@ std::string ReadText(const std::string& file) {
     return text;
 }
 
-void Write(const std::string& file, std::string_view bytes, Readers readers) {
-    if (const fs::path folder = fs::path(file).parent_path(); !folder.empty()) CreateFolder(folder);
-
-    static std::atomic<unsigned> serial = 0;
-    const std::string temporary = fmt::format("{}.{}-{}.part", file, ::getpid(), serial++);
-    const mode_t mode = readers == Readers::OwnerOnly ? 0600 : 0644;
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
-    if (descriptor < 0) Fail("write", file);
+void ReadInPieces(const std::string& file, FunctionRef<void(std::string_view)> receive) {
+    const int descriptor = OpenToRead(file);
     const ScopeExit close([&] { ::close(descriptor); });
+    char piece[64 * 1024];
+    while (const std::size_t count = ReadSome(descriptor, piece, sizeof piece, file)) receive({piece, count});
+}
 
-    if (!WriteAll(descriptor, bytes) || ::fsync(descriptor) != 0 || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        const std::error_code code(errno, std::generic_category());
-        ::unlink(temporary.c_str());
-        Fail("write", file, code);
+void Write(const std::string& file, std::string_view bytes, Readers readers) {
+    Writer writer(file, readers);
+    writer.Append(bytes);
+    writer.Commit();
+}
+
+Writer::Writer(std::string target, Readers readers) : file(std::move(target)) {
+    static std::atomic<unsigned> serial = 0;
+    temporary = fmt::format("{}.{}-{}.part", file, ::getpid(), serial++);
+    const auto create = [&] {
+        const mode_t mode = readers == Readers::OwnerOnly ? 0600 : 0644;
+        return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
+    };
+    descriptor = create();
+    if (descriptor < 0 && errno == ENOENT) {
+        CreateFolder(fs::path(file).parent_path());
+        descriptor = create();
     }
+    if (descriptor < 0) Fail("write", file);
+}
+
+Writer::~Writer() {
+    ::close(descriptor);
+    if (!temporary.empty()) ::unlink(temporary.c_str());
+}
+
+void Writer::Append(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) Fail("write", file);
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void Writer::Commit() {
+    if (::fsync(descriptor) != 0) Fail("write", file);
+    CommitUnflushed();
+}
+
+void Writer::CommitUnflushed() {
+    if (::rename(temporary.c_str(), file.c_str()) != 0) Fail("write", file);
+    temporary.clear();
+}
+
+void Flush(const std::string& path) {
+    const int descriptor = OpenToRead(path);
+    const ScopeExit close([&] { ::close(descriptor); });
+    if (::syncfs(descriptor) != 0) Fail("flush", path);
+}
+
+void Copy(const std::string& source, const std::string& target) {
+    Writer writer(target);
+    ReadInPieces(source, [&](std::string_view piece) { writer.Append(piece); });
+    writer.Commit();
+}
+
+void Move(const std::string& source, const std::string& target) {
+    if (::rename(source.c_str(), target.c_str()) != 0) Fail("move", source);
 }
 
 void CreateFolder(const std::string& folder) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/FunctionRef.h"
+
 /// Files and folders. Bytes and texts are both `std::string`. What fails raises an error that names the path.
 /// Safe on any thread.
 namespace Engine::Files {
@@ -17,11 +19,43 @@ std::string Read(const std::string& file);
 /// As `Read`, without a leading UTF-8 byte-order mark.
 std::string ReadText(const std::string& file);
 
+/// For files too large to hold.
+void ReadInPieces(const std::string& file, FunctionRef<void(std::string_view)> receive);
+
 enum class Readers { Everyone, OwnerOnly };
 
 /// Replaces the file whole or not at all (temporary name, flush, rename), making its folder if need be.
 /// Every file that outlives a run is written this way.
 void Write(const std::string& file, std::string_view bytes, Readers readers = Readers::Everyone);
+
+/// `Write` in pieces. The file is untouched until the commit, and stays so if the writer is destroyed first.
+class Writer {
+public:
+    explicit Writer(std::string file, Readers readers = Readers::Everyone);
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer();
+
+    void Append(std::string_view bytes);
+    void Commit();
+
+    /// For one of many files, which a single `Flush` then makes durable together.
+    void CommitUnflushed();
+
+private:
+    std::string file;
+    std::string temporary;  ///< Empty once committed.
+    int descriptor;
+};
+
+/// Returns once all that was written to the file system of `path` is on disk.
+void Flush(const std::string& path);
+
+/// Replaces `target` as `Write` does.
+void Copy(const std::string& source, const std::string& target);
+
+/// Renames a file or folder within one file system, over an existing file.
+void Move(const std::string& source, const std::string& target);
 
 void CreateFolder(const std::string& folder);
 
