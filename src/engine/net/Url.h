@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine::Url {
+
+/// `url` as it stands, but for the bytes that no request line can carry: blanks, control characters and non-ASCII.
+std::string EscapeUnsendable(std::string_view url);
+
+/// What stands before "://", in lower case; empty when there is none.
+std::string Scheme(std::string_view url);
+
+}  // namespace Engine::Url
