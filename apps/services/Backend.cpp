@@ -1,0 +1,26 @@
+#include "services/Backend.h"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Files.h"
+
+namespace Services {
+
+using namespace Engine;
+
+Backend::Backend(std::string root) : web(std::move(root)) {}
+
+void Backend::WriteDeployment(const std::string& file) const {
+    const std::string certificateFile = std::filesystem::absolute(file).replace_extension(".pem");
+    Files::Write(certificateFile, web.RootCertificate());
+    // Last, because whoever started the services waits for this file.
+    Files::Write(file, Deployment(certificateFile).dump(2) + '\n', Files::Readers::OwnerOnly);
+}
+
+nlohmann::ordered_json Backend::Deployment(const std::string& certificateFile) const {
+    return {{"caCertificate", certificateFile}};
+}
+
+}  // namespace Services
