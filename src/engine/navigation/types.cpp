@@ -1,0 +1,7 @@
+#include "engine/types/Describer.h"
+
+namespace Engine {
+
+void DescribeNavigationTypes(Types&) {}
+
+}  // namespace Engine

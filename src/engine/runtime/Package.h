@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// What the file "package.json" says of a package (docs/content.md).
+struct Package {
+    /// Reads the file in `folder`, names the layers, and points the device's paths at the folder. Raises for a fault.
+    static Package Open(const std::string& folder);
+
+    /// Opens the first scene, which starts the game. Raises for a fault.
+    void OpenFirstScene() const;
+
+    std::string title;
+    std::vector<std::string> scenes;  ///< The paths of the built-in scenes, by build index.
+};
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "engine/types/Describer.h"
+
+namespace Engine {
+
+void DescribeTweenTypes(Types&) {}
+
+}  // namespace Engine

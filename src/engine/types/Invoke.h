@@ -1,0 +1,76 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/types/Marshal.h"
+
+/// Turns C++ functions into `Invoker`s. Only the describing headers use this.
+namespace Engine::Detail {
+
+template <class T>
+constexpr bool isRest = false;
+template <class T>
+constexpr bool isRest<Rest<T>> = true;
+
+template <class T>
+constexpr bool isSeveral = isRest<T>;
+template <class... Ts>
+constexpr bool isSeveral<std::tuple<Ts...>> = true;
+
+/// The result and parameters of a function, with the object of a member function as the first parameter.
+template <class R, class... Args>
+struct Signature {
+    static constexpr FitTest fits[] = {MarshalOf<Args>::Fits..., nullptr};
+
+    template <auto function, std::size_t... i>
+    [[gnu::always_inline]] static R Apply([[maybe_unused]] Stack& stack, std::index_sequence<i...>) {
+        if constexpr (std::is_member_function_pointer_v<decltype(function)>)
+            return ApplyMember<function>(MarshalOf<Args>::Read(stack, i + 1)...);
+        else
+            return function(MarshalOf<Args>::Read(stack, i + 1)...);
+    }
+
+    template <auto function, class Self, class... Values>
+    [[gnu::always_inline]] static R ApplyMember(Self& self, Values&&... values) {
+        return (self.*function)(static_cast<Values&&>(values)...);
+    }
+
+    template <auto function>
+    static int Invoke(Stack& stack) {
+        constexpr auto slots = std::index_sequence_for<Args...>();
+        if constexpr (std::is_void_v<R>) {
+            Apply<function>(stack, slots);
+            return 0;
+        } else if constexpr (isSeveral<std::decay_t<R>>) {
+            const int before = stack.Count();
+            MarshalOf<R>::Push(stack, Apply<function>(stack, slots));
+            return stack.Count() - before;
+        } else {
+            MarshalOf<R>::Push(stack, Apply<function>(stack, slots));
+            return 1;
+        }
+    }
+
+    template <auto function>
+    static Overload Make() {
+        return {&Invoke<function>, fits, sizeof...(Args), (isRest<std::decay_t<Args>> || ...), {}};
+    }
+};
+
+// Only for decltype. `Self` stands for the member's own class, which may be an undescribed base.
+template <class Self, class R, class... Args>
+Signature<R, Args...> SignatureOf(R (*)(Args...));
+template <class Self, class R, class Class, class... Args>
+Signature<R, Self&, Args...> SignatureOf(R (Class::*)(Args...));
+template <class Self, class R, class Class, class... Args>
+Signature<R, Self&, Args...> SignatureOf(R (Class::*)(Args...) const);
+template <class Self, class Lambda>
+    requires std::is_class_v<Lambda>
+auto SignatureOf(Lambda lambda) -> decltype(SignatureOf<Self>(+lambda));
+
+template <class Self, auto function>
+Overload MakeOverload() {
+    return decltype(SignatureOf<Self>(function))::template Make<function>();
+}
+
+}  // namespace Engine::Detail

@@ -1,0 +1,7 @@
+#include "engine/types/Describer.h"
+
+namespace Engine {
+
+void DescribeWidgetTypes(Types&) {}
+
+}  // namespace Engine
