@@ -1,0 +1,155 @@
+#include "script/State.h"
+
+#include "engine/base/Text.h"
+#include "script/Interpreter.h"
+#include "script/LuaStack.h"
+
+namespace Script {
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view baseScript =
+#include "script/base.lua.inc"
+    ;
+
+constexpr auto noArguments = [](Stack&) {};
+constexpr auto noResults = [](Stack&, int, int) {};
+
+/// `step` resumes a Lua coroutine, and answers what it now waits for, or nothing once it has ended.
+Routine Drive(Function step) {
+    while (std::optional<Wait> wait = step.Call<std::optional<Wait>>()) co_await std::move(*wait);
+}
+
+/// Replaces a table and a key with the value under that key, with metamethods.
+int Index(lua_State* lua) {
+    lua_gettable(lua, 1);
+    return 1;
+}
+
+/// Replaces the value on top with its field. False when that raises.
+bool Descend(lua_State* lua, std::string_view key) {
+    if (lua_istable(lua, -1)) {
+        lua_pushlstring(lua, key.data(), key.size());
+        lua_rawget(lua, -2);
+        if (!lua_isnil(lua, -1) || !lua_getmetatable(lua, -2)) return lua_replace(lua, -2), true;
+        lua_pop(lua, 2);
+    } else if (!lua_isuserdata(lua, -1)) {
+        return lua_pushnil(lua), lua_replace(lua, -2), true;
+    }
+    lua_pushcfunction(lua, &Index);
+    lua_insert(lua, -2);
+    lua_pushlstring(lua, key.data(), key.size());
+    return lua_pcall(lua, 2, 1, 0) == LUA_OK;
+}
+
+}  // namespace
+
+State::State(std::shared_ptr<FileLoader> fileLoader)
+    : loader(std::move(fileLoader)),
+      interpreter(std::make_shared<Interpreter>()),
+      startRoutine(std::make_shared<std::function<void(Routine)>>([](const Routine& routine) { routine.Start(); })) {
+    lua_State* lua = interpreter->lua;
+    lua_pushboolean(lua, true);
+    lua_setfield(lua, LUA_REGISTRYINDEX, "LUA_NOENV");
+    luaL_openlibs(lua);
+
+    const auto package = Globals().Get<Table>("package");
+    for (std::string& pattern : Text::Split(package.Get<std::string>("path"), ';'))
+        if (pattern.starts_with('/')) loader->AddPattern(std::move(pattern));
+    package.Set("path", "");
+    package.Set("cpath", "");
+    package.Get<Table>("preload").Set("ffi", nullptr);  // It would reach round every check of the bindings.
+}
+
+void State::OpenModule(ModuleOpener open, const char* loadedAs) {
+    Interpreter::Frame frame(*interpreter);
+    lua_State* lua = interpreter->lua;
+    lua_pushcfunction(lua, open);
+    frame.Call(noArguments, [&](Stack&, int first, int count) {
+        if (!loadedAs || count == 0) return;
+        lua_getfield(lua, LUA_REGISTRYINDEX, "_LOADED");
+        lua_pushvalue(lua, first);
+        lua_setfield(lua, -2, loadedAs);
+    });
+}
+
+void State::Preload(const char* name, ModuleOpener open) {
+    const Interpreter::Frame frame(*interpreter);
+    lua_State* lua = interpreter->lua;
+    lua_getfield(lua, LUA_REGISTRYINDEX, "_PRELOAD");
+    lua_pushcfunction(lua, open);
+    lua_setfield(lua, -2, name);
+}
+
+void State::Bind() {
+    interpreter->binder.PublishAll(interpreter->lua);
+
+    const Delegate<std::optional<std::string>(const std::string&)> read = [loader = loader](const std::string& name) {
+        return loader->ReadFile(name);
+    };
+    const Delegate<Routine(Function)> drive = &Drive;
+    const Delegate<void(Routine)> start = [starter = startRoutine](Routine routine) { (*starter)(std::move(routine)); };
+
+    const auto exports = Compile(baseScript, "=engine").Call<Table>(read, drive, start);
+    newRoutine = exports.Get<Function>("newRoutine");
+    beat = exports.Get<Function>("beat");
+}
+
+void State::SetRoutineStarter(std::function<void(Routine)> start) { *startRoutine = std::move(start); }
+
+Function State::Compile(std::string_view source, const std::string& chunkName) {
+    const Interpreter::Frame frame(*interpreter);
+    LuaStack stack(*interpreter, interpreter->lua);
+    if (luaL_loadbuffer(stack.lua, source.data(), source.size(), chunkName.c_str()) != LUA_OK)
+        throw Error(stack.TextAt(-1));
+    return Function(stack.Hold(stack.Count()));
+}
+
+void State::DoFile(const std::string& name) {
+    const std::optional<std::string> source = loader->ReadFile(name);
+    if (!source) throw Error("cannot open the script {}: no such file", name);
+    Compile(*source, "@" + name)();
+}
+
+Values State::DoString(std::string_view source, const std::string& chunkName) {
+    return Compile(source, "=" + chunkName).CallForAll();
+}
+
+Routine State::LoadRoutine(std::string_view source, const std::string& chunkName) {
+    return newRoutine.Call<Routine>(Compile(source, "@" + chunkName));
+}
+
+State::Outcome State::CallByName(std::string_view name, ArgumentWriter arguments, ResultReader results) {
+    const std::shared_ptr<Interpreter> running = interpreter;  // The call may destroy this `State`.
+    Interpreter::Frame frame(*running);
+    lua_State* lua = running->lua;
+
+    lua_pushvalue(lua, LUA_GLOBALSINDEX);
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::string_view key = name.substr(start, name.find('.', start) - start);
+        if (!Descend(lua, key)) return Outcome::Raised;
+        start += key.size() + 1;
+    }
+    if (!lua_isfunction(lua, -1)) return Outcome::Missing;
+    return frame.TryCall(arguments, results) ? Outcome::Returned : Outcome::Raised;
+}
+
+Table State::Globals() { return Table(interpreter->Hold(interpreter->lua, LUA_GLOBALSINDEX)); }
+
+Table State::NewTable() {
+    const Interpreter::Frame frame(*interpreter);
+    lua_newtable(interpreter->lua);
+    return Table(interpreter->Hold(interpreter->lua, frame.base + 1));
+}
+
+void State::CollectGarbage() {
+    Interpreter::Frame frame(*interpreter);
+    lua_pushcfunction(interpreter->lua, [](lua_State* lua) { return lua_gc(lua, LUA_GCCOLLECT, 0); });
+    frame.Call(noArguments, noResults);
+}
+
+int State::ReferenceCount() const { return interpreter->references; }
+
+}  // namespace Script

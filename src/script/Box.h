@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <lua.hpp>
+
+#include "engine/types/Type.h"
+
+namespace Script {
+
+/// The head of every userdata that stands for a native value. After it comes a copy of the value, or the
+/// `std::shared_ptr` that shares it, or nothing for a borrowed one.
+struct Box {
+    enum class Kind : std::uint32_t { Copy, Borrowed, Shared };
+
+    /// Null for anything else, other modules' userdata included.
+    static Box* At(lua_State* lua, int slot) {
+        auto* box = static_cast<Box*>(lua_touserdata(lua, slot));
+        return box && lua_objlen(lua, slot) >= sizeof(Box) && box->mark == box->ExpectedMark() ? box : nullptr;
+    }
+
+    static Box& Push(lua_State* lua, const Engine::Type& type, Kind kind, std::size_t payloadSize) {
+        Box& box = *new (lua_newuserdata(lua, sizeof(Box) + payloadSize)) Box{0, &type, nullptr, {}, kind};
+        box.mark = box.ExpectedMark();
+        return box;
+    }
+
+    /// Null once it has been destroyed.
+    void* Object() const { return guard.id == 0 || guard.IsAlive() ? object : nullptr; }
+
+    void* Payload() { return this + 1; }
+    std::shared_ptr<void>& Owner() { return *static_cast<std::shared_ptr<void>*>(Payload()); }
+
+    std::uintptr_t ExpectedMark() const { return reinterpret_cast<std::uintptr_t>(this) ^ 0x9E3779B97F4A7C15u; }
+
+    std::uintptr_t mark;
+    const Engine::Type* type;
+    void* object;
+    Engine::Handle guard;
+    Kind kind;
+};
+
+}  // namespace Script

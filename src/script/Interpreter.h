@@ -1,0 +1,43 @@
+#pragma once
+
+#include "script/Binder.h"
+
+namespace Script {
+
+/// One Lua state. It is closed when its `State` and the last reference into it have gone.
+class Interpreter : public std::enable_shared_from_this<Interpreter> {
+public:
+    Interpreter();
+    Interpreter(const Interpreter&) = delete;
+    Interpreter& operator=(const Interpreter&) = delete;
+    ~Interpreter();
+
+    std::shared_ptr<Engine::HeldValue> Hold(lua_State* thread, int slot);
+
+    /// A stretch of native work on the main Lua thread: it has room on the stack, and leaves it as it found it.
+    class Frame {
+    public:
+        explicit Frame(Interpreter& interpreter);
+        Frame(const Frame&) = delete;
+        Frame& operator=(const Frame&) = delete;
+        ~Frame();
+
+        /// Calls the one value that has been pushed. False, with the error on top of the stack, when it raises.
+        bool TryCall(Engine::ArgumentWriter arguments, Engine::ResultReader results);
+
+        /// As `TryCall`, but raises the error.
+        void Call(Engine::ArgumentWriter arguments, Engine::ResultReader results);
+
+        Interpreter& interpreter;
+        const int base;
+    };
+
+    lua_State* const lua;
+    Binder binder{*this};
+    int references = 0;
+
+private:
+    int depth = 0;
+};
+
+}  // namespace Script
