@@ -6,10 +6,15 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/assets/FolderStore.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Device.h"
 #include "engine/base/Files.h"
 #include "engine/base/Loop.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/scene/TreeBuilder.h"
+#include "engine/types/Describer.h"
 
 namespace Support {
 
@@ -30,6 +35,9 @@ EngineTest::EngineTest()
     device.applicationDataPath = Path("package");
     device.streamingAssetsPath = Path("package/StreamingAssets");
     Clock::SetStep(frameTime);
+    Random::Seed(1);
+    Types types;
+    DescribeEngineTypes(types);
 
     Log::Subscribe([capture = capture](LogKind kind, std::string_view text) {
         const std::lock_guard lock(capture->mutex);
@@ -87,6 +95,23 @@ std::string EngineTest::WriteFile(std::string_view relative, std::string_view by
     const std::string file = Path(relative);
     Files::Write(file, bytes);
     return file;
+}
+
+SceneObject& EngineTest::Spawn(std::string_view json, Transform* parent) {
+    static int count = 0;
+    const std::string file = fmt::format("spawned{}.template.json", ++count);
+    WriteFile("content/" + file, json);
+    const auto& source = static_cast<SceneObject&>(*Content().Assets(file).front());
+    CopyMap copies;
+    SceneObject& copy = TreeBuilder::Copy(source, copies);
+    if (const auto name = ContentNode::Parse(json, file).Find("name")) copy.SetName(name->Text());
+    TreeBuilder::Place(copy, parent);
+    return copy;
+}
+
+FolderStore& EngineTest::Content() {
+    content = std::make_unique<FolderStore>(Path("content"));
+    return *content;
 }
 
 }  // namespace Support

@@ -13,6 +13,12 @@
 #define EXPECT_RAISES(statement, text) \
     EXPECT_THAT([&] { (void)(statement); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(text)))
 
+namespace Engine {
+class FolderStore;
+class SceneObject;
+class Transform;
+}  // namespace Engine
+
 namespace Support {
 
 /// A stepped, seeded engine in a temporary folder, with its log captured.
@@ -42,11 +48,18 @@ public:
     /// Writes a file in the test's own folder, and answers its path.
     std::string WriteFile(std::string_view relative, std::string_view bytes) const;
 
+    /// The files written so far below "content", as assets. Each call opens the folder afresh.
+    Engine::FolderStore& Content();
+
+    /// Puts the tree that a template's text describes into the scene. It may refer to the files of `Content`.
+    Engine::SceneObject& Spawn(std::string_view json, Engine::Transform* parent = nullptr);
+
 private:
     struct Capture;
 
     std::string folder;
     std::shared_ptr<Capture> capture;
+    std::unique_ptr<Engine::FolderStore> content;
 };
 
 }  // namespace Support

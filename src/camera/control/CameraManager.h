@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/framework/BaseManager.h"
+
+/// Drives the main camera.
+class CameraManager : public Velmor::Manager::BaseManager {};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/framework/BaseManager.h"
+
+namespace Velmor::Manager {
+
+/// Keeps the configuration archives current.
+class CfgUpdateManager : public BaseManager {};
+
+}  // namespace Velmor::Manager

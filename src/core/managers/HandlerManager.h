@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/framework/BaseManager.h"
+
+namespace Velmor::Manager {
+
+/// Keyboard directions.
+class HandlerManager : public BaseManager {};
+
+}  // namespace Velmor::Manager

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/base/Log.h"
+
+/// The error and exception lines of the log that wait to be reported, oldest first. Safe on any thread.
+class ErrorReports {
+public:
+    /// A subscriber of the log; so it never logs.
+    void Capture(Engine::LogKind kind, std::string_view message);
+
+    std::optional<std::string> TakeFirst();
+
+private:
+    void Fold();
+
+    std::mutex mutex;
+    std::deque<std::string> records;
+};

@@ -1,0 +1,94 @@
+#include "core/startup/Main.h"
+
+#include "core/config/Deployment.h"
+#include "core/startup/ErrorReports.h"
+#include "core/startup/GameManager.h"
+#include "core/util/Util.h"
+#include "engine/base/Clock.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/SceneObject.h"
+#include "luabridge/state/LuaManager.h"
+
+using namespace Engine;
+using Velmor::Utility::Util;
+
+namespace {
+
+constexpr int requestsPerHost = 512;
+constexpr int framesBetweenReports = 100;
+
+bool LuaExists() { return BaseBehaviour::luaMgr() && BaseBehaviour::luaMgr()->Lua(); }
+
+}  // namespace
+
+Main::Main()
+    : Develop(Deployment::Get("gameServerDevelop")),
+      InterNet(Deployment::Get("gameServerHome")),
+      ForeignNet(Deployment::Get("gameServerOverseas")),
+      reportErrorList(std::make_shared<ErrorReports>()) {}
+
+void Main::OnAwake() {
+    Prepare();
+    Launch();
+}
+
+void Main::Prepare() {
+    AppConst::AppState = AppState::IsPlaying;
+    Log::Subscribe([reports = reportErrorList](LogKind kind, std::string_view text) { reports->Capture(kind, text); });
+    AppConst::ApplyDeployment();
+    CopySettings();
+
+    if (const SceneObject* host = SceneObject::Find("MainGame"))
+        if (const Transform* debugCamera = host->GetTransform().Find("debugCam"))
+            debugCamera->GetObject().SetActive(false);
+
+    BaseBehaviour::Initialize();
+    GetObject().KeepAcrossScenes();
+    WebRequest::SetLinksPerHost(requestsPerHost);
+}
+
+void Main::Launch() { BaseBehaviour::gameMgr()->Initialize(); }
+
+void Main::CopySettings() const {
+    AppConst::isDynamic = isDynamic;
+    AppConst::JumpGuide = false;
+    AppConst::DebugLua = DebugLua;
+    AppConst::IsFocus = IsFocus;
+    AppConst::IsLiuhai = IsLiuhai;
+    AppConst::Channel = channel;
+    AppConst::serverType = serverType;
+    switch (serverType) {
+        case ServerType::Develop: AppConst::NetServerAddr = Develop; break;
+        case ServerType::InterNet: AppConst::NetServerAddr = InterNet; break;
+        case ServerType::ForeignNet: AppConst::NetServerAddr = ForeignNet; break;
+    }
+    AppConst::GameVersion = gameVersion;
+    AppConst::domainType = domainType;
+    AppConst::gameResServerType = gameResServerType;
+    AppConst::bDoCutFirstPackage = bDoCutFirstPackage;
+    AppConst::GMMode = isOpenGM;
+}
+
+void Main::OnUpdate() {
+    BaseBehaviour::OnUpdate(Clock::DeltaTime());
+    if (Clock::FrameCount() % framesBetweenReports == 0) ReportOneError();
+}
+
+void Main::OnLateUpdate() { BaseBehaviour::OnLateUpdate(Clock::DeltaTime()); }
+
+void Main::ReportOneError() {
+    const std::optional<std::string> record = reportErrorList->TakeFirst();
+    if (!record) return;
+}
+
+void Main::OnPause(bool paused) {
+    if (LuaExists()) Util::CallLuaMethod("OnApplicationPause", paused);
+}
+
+void Main::OnFocus(bool focused) {
+    if (LuaExists()) Util::CallLuaMethod("OnApplicationFocus", focused);
+}
+
+void Main::OnQuit() { AppConst::AppState = AppState::Exiting; }
+
+void Main::OnDestroyMe() { Log::Info("~Main was destroyed"); }

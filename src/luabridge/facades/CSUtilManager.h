@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/framework/BaseManager.h"
+
+/// The scripts' facade of engine, platform and content operations.
+class CSUtilManager : public Velmor::Manager::BaseManager {};

@@ -1,0 +1,3 @@
+#include "engine/types/Describer.h"
+
+void DescribeSimulationTypes(Engine::Types&) {}

@@ -1,0 +1,79 @@
+#include "engine/base/Clock.h"
+#include "engine/base/ScopeExit.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+class RoutineTest : public Support::EngineTest {
+protected:
+    void Note(std::string_view what) { trace.push_back(fmt::format("{}@{}", what, Clock::FrameCount())); }
+
+    Routine After(Wait wait, std::function<void()> action) {
+        const ScopeExit left([this] { Note("left"); });
+        co_await wait;
+        action();
+        co_await NextFrame();
+    }
+
+    Routine Around(Routine inner) {
+        co_await inner;
+        Note("outer");
+    }
+
+    Routine EveryWait() {
+        Note("start");
+        co_await Frames(2);
+        Note("frames");
+        co_await EndOfFrame();
+        Note("end");
+        co_await FixedStep();
+        Note("fixed");
+        co_await Seconds(0.1f);
+        Note("seconds");
+        co_await Seconds(0);
+        Note("zero");
+        co_await Until([] { return true; });
+        Note("until");
+    }
+
+    std::vector<std::string> trace;
+};
+
+}  // namespace
+
+TEST_F(RoutineTest, EachWaitEndsInItsFrame) {
+    const Routine routine = Around(EveryWait());
+    EXPECT_THAT(trace, ElementsAre());
+    routine.Start();
+    Step(20);
+    EXPECT_THAT(trace,
+                ElementsAre("start@0", "frames@2", "end@2", "fixed@3", "seconds@8", "zero@9", "until@9", "outer@9"));
+}
+
+TEST_F(RoutineTest, AnInnerErrorEndsTheOuterRoutineAndIsLoggedOnce) {
+    Around(Around(After(NextFrame(), [] { throw Error("broken"); }))).Start();
+    Step(3);
+    EXPECT_THAT(trace, ElementsAre("left@1"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
+}
+
+TEST_F(RoutineTest, ARoutineMayDestroyItsOwner) {
+    Component& owner = SceneObject::Create("owner").AddComponent<Component>();
+    const Routine routine = owner.StartRoutine(Around(After(NextFrame(), [&] { Destroy(&owner.GetObject()); })));
+    Around(routine).Start();
+    Step(3);
+    EXPECT_THAT(trace, ElementsAre("left@1", "outer@1"));
+}
+
+TEST_F(RoutineTest, AdvancingByHandIgnoresWaitsAndEndsAfterAnError) {
+    const Routine routine = After(Seconds(9), [] { throw Error("broken"); });
+    EXPECT_TRUE(routine.Advance());
+    EXPECT_EQ(routine.Yielded().kind, Wait::Kind::Seconds);
+    EXPECT_RAISES(routine.Advance(), "broken");
+    EXPECT_FALSE(routine.Advance());
+}

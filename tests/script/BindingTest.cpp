@@ -1,0 +1,195 @@
+#include <map>
+
+#include "engine/base/ScopeExit.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/types/Describer.h"
+#include "script/State.h"
+#include "support/ScriptTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+enum class Mood { Calm = 1, Cross = 5 };
+
+struct Animal {
+    virtual ~Animal() = default;
+    std::string name;
+};
+
+struct Cat : Animal {
+    explicit Cat(std::string given) { name = std::move(given); }
+
+    std::vector<int> meals;
+    std::map<std::string, float> weights;
+    std::optional<std::string> nickname;
+    Mood mood = Mood::Calm;
+    Event<int> purred;
+};
+
+struct Zoo {
+    static void Guard(const Script::Function& body) {
+        const ScopeExit count([] { ++unwound; });
+        body();
+    }
+
+    static inline int unwound = 0;
+    static inline std::shared_ptr<Animal> kept;
+};
+
+class BindingTest : public Support::ScriptTest {
+protected:
+    BindingTest() {
+        Types types;
+        types.Enum<Mood>("Pets.Mood", {{"Calm", Mood::Calm}, {"Cross", Mood::Cross}});
+        types.Class<Animal>("Pets.Animal").Field<&Animal::name>("name", ReadOnly);
+        types.Class<Cat, Animal>("Pets.Cat")
+            .Constructor<std::string>("Tom")
+            .Field<&Cat::meals>("meals")
+            .Field<&Cat::weights>("weights")
+            .Field<&Cat::nickname>("nickname")
+            .Field<&Cat::mood>("mood")
+            .Field<&Cat::purred>("purred", ReadOnly)
+            .Method<[](Cat& cat, int grams, bool twice) { cat.meals.push_back(twice ? 2 * grams : grams); }>("Feed",
+                                                                                                             false);
+        types.Class<Zoo>("Zoo")
+            .Field<&Zoo::kept>("kept")
+            .Static<&Zoo::Guard>("Guard")
+            .Static<[] { throw Error("native fault"); }>("Fail")
+            .Static<[](int, int) { return "integers"; }>("Pick")
+            .Static<[](float, float) { return "reals"; }>("Pick")
+            .Static<[](const Animal&, std::string_view) { return "animal"; }>("Pick")
+            .Static<[](int a, const Rest<int>& rest) { return std::tuple(a, rest.values.size()); }>("Count")
+            .Static<[](std::int64_t wide) { return wide + 1; }>("Next")
+            .Static<[](Delegate<int(int)> twice) { return Delegate<int(int)>([=](int n) { return twice(n) + 1; }); }>(
+                "Wrap");
+    }
+};
+
+}  // namespace
+
+TEST_F(BindingTest, ValuesCrossAsTheRulesSay) {
+    Lua(R"lua(
+        local cat = Pets.Cat.New()
+        Zoo.kept = cat
+        assert(rawequal(Zoo.kept, cat) and cat.name == "Tom")
+        equal(cat.nickname, nil); cat.nickname = ""; equal(cat.nickname, "")
+
+        cat.mood = 5
+        assert(rawequal(cat.mood, Pets.Mood.Cross) and cat.mood == Pets.Mood.IntToEnum(5))
+        equal(tostring(cat.mood), "Cross"); equal(cat.mood:ToInt(), 5)
+
+        equal(Zoo.Pick(1, 2), "integers"); equal(Zoo.Pick(1, 2.5), "reals"); equal(Zoo.Pick(cat, "x"), "animal")
+        equal(select(2, Zoo.Count(1, 2, 3)), 2); equal(select(2, Zoo.Count(1)), 0)
+        equal(Zoo.Next(2 ^ 40), 2 ^ 40 + 1)
+        equal(Zoo.Wrap(function(n) return 2 * n end)(4), 9)
+
+        local Vec3 = Engine.Vec3
+        equal(-Vec3.New(1, 2, 3) * 2 + 3 * Vec3.up, Vec3.New(-2, -1, -6))
+        near(Engine.Quat.Euler(0, 90, 0) * Vec3.forward, Vec3.right)
+        equal(tostring(Vec3.New(0.99, 0, 1)), "(0.99, 0, 1)")
+    )lua");
+}
+
+TEST_F(BindingTest, ListsMapsAndEventsAreLiveAndKeepTheirOwner) {
+    Lua(R"lua(
+        local cat = Pets.Cat.New()
+        cat.meals, cat.weights = { 1, 2 }, { may = 3.5 }
+        local meals, weights = cat.meals, cat.weights
+        cat:Feed(4, "truthy"); cat:Feed(5)
+        meals[1] = 7
+        equal(table.concat(cat.meals:ToTable(), " "), "7 2 8 5")
+
+        local heard = 0
+        local function listen(n) heard = heard + n end
+        cat.purred:Add(listen); cat.purred:Raise(2); cat.purred:Remove(listen); cat.purred:Raise(2)
+        equal(heard, 2)
+
+        cat = nil
+        collectgarbage(); collectgarbage()
+        equal(#meals, 4); equal(weights.may, 3.5); equal(weights.june, nil); equal(weights:Keys()[1], "may")
+    )lua");
+}
+
+TEST_F(BindingTest, MisuseIsALuaErrorThatNamesTheFault) {
+    Lua(R"lua(
+        local cat, object = Pets.Cat.New(), Engine.SceneObject.New("doomed")
+        local transform = object.transform
+        assert(object:GetComponent(Engine.Transform) == transform and object:GetComponent("Transform") == transform)
+        Engine.Object.Destroy(object)
+        assert(not Engine.Object.IsAlive(transform))
+
+        for fault, misuse in pairs {
+            ["bad self for Pets.Cat.Feed: Pets.Cat expected, got the number 1"] = function() cat.Feed(1, 2) end,
+            ["Pets.Cat expected, got userdata"] = function() cat.Feed(io.stdout, 2) end,
+            ["Pets.Cat.Feed takes at least 1 arguments, got 0"] = function() cat:Feed() end,
+            ["takes at most 2 arguments, got 3"] = function() cat:Feed(1, 2, 3) end,
+            ["bad argument #1 to Pets.Cat.Feed: a number expected, got string"] = function() cat:Feed("1") end,
+            ["an integer in range expected, got the number"] = function() cat:Feed(0 / 0) end,
+            ["invalid arguments to method: Zoo.Pick"] = function() Zoo.Pick({}, 1) end,
+            ["index 0 is out of range (count 0)"] = function() return cat.meals[0] end,
+            ["bad value for Pets.Cat.meals: a number expected, got table"] = function() cat.meals = { {} } end,
+            ["Pets.Cat has no member 'tail'"] = function() return cat.tail end,
+            ["has no writable member 'name'"] = function() cat.name = "x" end,
+            ["has no writable member 'Calm'"] = function() Pets.Mood.Calm = 1 end,
+            ["got a destroyed Engine.Transform"] = function() return transform.position end,
+            ["snippet:22: native fault"] = function() Zoo.Fail() end,
+        } do raises(fault, misuse) end
+    )lua");
+}
+
+TEST_F(BindingTest, ErrorsCrossBothWaysWithEveryDestructorRun) {
+    EXPECT_RAISES(Lua("Zoo.Guard(function() Zoo.Guard(function() error('deep') end) end)"), "deep");
+    EXPECT_RAISES(Lua("coroutine.wrap(Zoo.Guard)(Zoo.Fail)"), "native fault");
+    EXPECT_EQ(Zoo::unwound, 3);
+    EXPECT_RAISES(Lua("local function again() Zoo.Guard(again) end again()"), "stack overflow");
+}
+
+TEST_F(BindingTest, ReleasingAReferenceTouchesOnlyItsOwnCopies) {
+    Lua("function f() return 7 end");
+    const int before = State().ReferenceCount();
+    const auto first = Eval<Script::Function>("f"), second = Eval<Script::Function>("f"), copy = first;
+    EXPECT_EQ(first, second);
+    first.Release();
+    EXPECT_RAISES(copy(), "released");
+    EXPECT_EQ(second.Call<int>(), 7);
+    EXPECT_EQ(State().ReferenceCount(), before + 1);
+}
+
+TEST_F(BindingTest, AStateOutlivesItsOwnerWhileReferencesPointIntoIt) {
+    auto state = std::make_unique<Script::State>(std::make_shared<Script::FileLoader>());
+    state->Bind();
+    const auto function = state->DoString("return function() return Pets.Cat.New().name end")[0].As<Script::Function>();
+    state.reset();
+    EXPECT_EQ(function.Call<std::string>(), "Tom");
+}
+
+TEST_F(BindingTest, WaitsWorkInRoutinesAndInPlainCoroutines) {
+    Play(R"lua(
+        local Clock, woke = Engine.Clock
+        coroutine.wrap(function() Engine.WaitSeconds(0.1); woke = Clock.frameCount end)()
+        Engine.WaitFrames(2); Engine.WaitEndOfFrame(); Engine.WaitFixedStep()
+        equal(Clock.frameCount, 3)
+        Engine.WaitUntil(function() return woke end)
+        equal(woke, 5)
+        Engine.WaitFor(Engine.Routine.New(Engine.WaitFrames, 4))
+        equal(Clock.frameCount, 9)
+        Engine.StartRoutine(function() Engine.WaitFrames(1); error("late fault") end)
+        Engine.WaitFrames(2)
+    )lua");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("late fault")));
+    EXPECT_RAISES(Lua("Engine.WaitFrames(1)"), "only possible inside a coroutine");
+}
+
+TEST_F(BindingTest, ScriptsComeFromTheLoaderAlone) {
+    WriteFile("scripts/shop/prices.lua", "return { tea = 3 }");
+    ::setenv("LUA_PATH", Path("stray/?.lua").c_str(), 1);
+    WriteFile("stray/stray.lua", "return 1");
+    Lua(R"lua(
+        equal(require("shop.prices").tea, 3); equal(dofile("shop/prices.lua").tea, 3)
+        raises("no script 'stray'", require, "stray"); raises("no script 'ffi'", require, "ffi")
+    )lua");
+    EXPECT_RAISES(Script::FileLoader().AddSearchFolder("c:/Tessary/"), "c:/Tessary/ is not an absolute path");
+}
