@@ -2,8 +2,16 @@
 
 void DescribeConfigTypes(Engine::Types&);
 void DescribeStartupTypes(Engine::Types&);
+void DescribeManagerTypes(Engine::Types&);
+void DescribeTaskTypes(Engine::Types&);
+void DescribeTimerTypes(Engine::Types&);
+void DescribeUtilTypes(Engine::Types&);
 
 void DescribeCoreTypes(Engine::Types& types) {
     DescribeConfigTypes(types);
     DescribeStartupTypes(types);
+    DescribeManagerTypes(types);
+    DescribeTaskTypes(types);
+    DescribeTimerTypes(types);
+    DescribeUtilTypes(types);
 }

@@ -1,3 +1,5 @@
 #include "engine/types/Describer.h"
 
-void DescribeLuaBridgeTypes(Engine::Types&) {}
+void DescribeFacadeTypes(Engine::Types&);
+
+void DescribeLuaBridgeTypes(Engine::Types& types) { DescribeFacadeTypes(types); }

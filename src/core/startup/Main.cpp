@@ -3,6 +3,7 @@
 #include "core/config/Deployment.h"
 #include "core/startup/ErrorReports.h"
 #include "core/startup/GameManager.h"
+#include "core/tasks/CoroutineManager.h"
 #include "core/util/Util.h"
 #include "engine/base/Clock.h"
 #include "engine/net/WebRequest.h"
@@ -43,6 +44,7 @@ void Main::Prepare() {
             debugCamera->GetObject().SetActive(false);
 
     BaseBehaviour::Initialize();
+    GetObject().GetOrAddComponent<CoroutineManager>();  // Before any other thread can queue work on it.
     GetObject().KeepAcrossScenes();
     WebRequest::SetLinksPerHost(requestsPerHost);
 }

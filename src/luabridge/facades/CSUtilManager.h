@@ -1,6 +1,19 @@
 #pragma once
 
 #include "core/framework/BaseManager.h"
+#include "script/Value.h"
 
-/// The scripts' facade of engine, platform and content operations.
-class CSUtilManager : public Velmor::Manager::BaseManager {};
+/// The scripts' facade of engine, platform and content operations. Each family has a source file of its own.
+class CSUtilManager : public Velmor::Manager::BaseManager {
+public:
+    // The main-thread task queue: CSUtilManagerTasks.cpp.
+
+    /// A routine that runs the action and waits once. It is not queued.
+    static Engine::Routine AddTask(Engine::Action action);
+
+    /// From any thread: runs the action on the main thread, after those queued before it, at most one a frame.
+    static void AddCoroutineTask(Engine::Action action);
+
+    /// Queues the call `fn(table)`.
+    static void AddLuaCoroutineTask(Script::Table table, Script::Function fn);
+};
