@@ -1,3 +1,5 @@
 #include "engine/types/Describer.h"
 
-void DescribePlatformTypes(Engine::Types&) {}
+void DescribeNetworkTypes(Engine::Types&);
+
+void DescribePlatformTypes(Engine::Types& types) { DescribeNetworkTypes(types); }
