@@ -109,11 +109,13 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
 
 void Transform::Link(Transform* newParent, Siblings* newHome) {
     if (home) home->Remove(*this);
+    if (parent) parent->OnChildrenChanged();
     parent = newParent;
     home = newHome;
     if (home) home->Append(*this);
     Invalidate();
     OnParentSet();
+    if (parent) parent->OnChildrenChanged();
 }
 
 void Transform::TakeOver(Transform& previous) {
@@ -138,6 +140,7 @@ int Transform::GetSiblingIndex() const { return home ? static_cast<int>(home->In
 
 void Transform::SetSiblingIndex(int index) {
     if (home) home->Move(*this, static_cast<std::size_t>(index));
+    if (parent) parent->OnChildrenChanged();
 }
 
 Transform* Transform::Find(std::string_view path) const {

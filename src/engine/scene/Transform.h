@@ -81,6 +81,9 @@ protected:
     virtual void OnLocalPositionSet() {}
     virtual void OnParentSet() {}
 
+    /// A child has come, has left for another parent, or has changed its place.
+    virtual void OnChildrenChanged() {}
+
     /// Sets the position without `OnLocalPositionSet`.
     void StoreLocalPosition(Vec3 position);
 
