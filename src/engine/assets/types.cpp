@@ -3,6 +3,7 @@
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/TextLayout.h"
 #include "engine/scene/TreeBuilder.h"
 #include "engine/types/Describer.h"
 
@@ -23,6 +24,10 @@ void ImportSprite(Import& import) {
     if (sprite.texture && sprite.rect == Rect{}) sprite.rect = Sprite::WholeOf(*sprite.texture);
 }
 
+void ImportFont(Import& import) {
+    if (!import.Make<Font>().Load(std::move(import.bytes))) throw Error("{}: not a scalable font", import.path);
+}
+
 void ImportScene(Import& import) {
     const ContentNode node = import.Json();
     node.AllowOnly({"children"});
@@ -40,6 +45,8 @@ void ImportSettings(Import& import) {
 
 void AddImporters() {
     for (const char* suffix : {".png", ".jpg", ".jpeg"}) Importers::Add(suffix, &ImportImage);
+    for (const char* suffix : {".ttf", ".ttc", ".otf"}) Importers::Add(suffix, &ImportFont);
+    Importers::AddBuiltIn("font", &Font::BuiltIn);
     Importers::Add(".sprite.json", &ImportSprite);
     Importers::Add(".template.json", [](Import& import) { import.Adopt(TreeBuilder::Load(import.Json())); });
     Importers::Add(".scene.json", &ImportScene);
@@ -68,6 +75,17 @@ void DescribeAssetTypes(Types& types) {
         .Field<&Sprite::pivot>("pivot", Authored | ReadOnly)
         .Field<&Sprite::border>("border", Authored | ReadOnly)
         .Field<&Sprite::pixelsPerUnit>("pixelsPerUnit", Authored | ReadOnly);
+
+    types.Class<Font, Object>("Engine.Font").StaticProperty<&Font::BuiltIn>("builtIn");
+    types.Enum<Alignment>("Engine.Alignment", {{"UpperLeft", Alignment::UpperLeft},
+                                               {"UpperCenter", Alignment::UpperCenter},
+                                               {"UpperRight", Alignment::UpperRight},
+                                               {"MiddleLeft", Alignment::MiddleLeft},
+                                               {"MiddleCenter", Alignment::MiddleCenter},
+                                               {"MiddleRight", Alignment::MiddleRight},
+                                               {"LowerLeft", Alignment::LowerLeft},
+                                               {"LowerCenter", Alignment::LowerCenter},
+                                               {"LowerRight", Alignment::LowerRight}});
 
     types.Class<ResourcesScope>("Engine.Resources")
         .Static<[](std::string_view path, const Type& type) { return Resources::Load(path, type); }>("Load");
