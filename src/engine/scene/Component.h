@@ -65,6 +65,11 @@ public:
     virtual void OnColliderDragged() {}
     virtual void OnColliderReleased() {}
     virtual void OnColliderClicked() {}
+    virtual void OnColliderExited() {}
+
+    /// After `Transform::ReportMoves`: the world pose is changing for the first time since it was last read.
+    /// It comes from inside the change, so it only takes note.
+    virtual void OnMoved() {}
 
     /// The object or one of its ancestors has a new parent.
     virtual void OnHierarchyChanged() {}

@@ -65,6 +65,8 @@ void Transform::LookAt(Vec3 target, Vec3 up) {
 
 void Transform::Invalidate() {
     if (std::exchange(stale, true)) return;
+    if (reportsMoves)
+        for (Component* component : GetObject().Components()) component->OnMoved();
     for (Transform* child : Children()) child->Invalidate();
 }
 
@@ -122,6 +124,8 @@ void Transform::TakeOver(Transform& previous) {
     localPosition = previous.localPosition;
     localRotation = previous.localRotation;
     localScale = previous.localScale;
+    reportsMoves = previous.reportsMoves;
+    previous.Invalidate();
     parent = std::exchange(previous.parent, nullptr);
     home = std::exchange(previous.home, nullptr);
     if (home) home->Replace(previous, *this);

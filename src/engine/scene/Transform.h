@@ -52,6 +52,9 @@ public:
     /// Differs after every change of the world pose, an ancestor's too.
     std::uint32_t GetPoseVersion() const { return LocalToWorld(), poseVersion; }
 
+    /// From now on the object's components are sent `OnMoved`.
+    void ReportMoves() { reportsMoves = true; }
+
     Transform* GetParent() const { return parent; }
     Transform& GetRoot();
 
@@ -109,6 +112,7 @@ private:
     mutable Quat worldRotation;
     mutable std::uint32_t poseVersion = 0;
     mutable bool stale = true;  ///< When set, it is set on every descendant too.
+    bool reportsMoves = false;
 
     Transform* parent = nullptr;
     Siblings* home = nullptr;  ///< Null for the root of a template.
