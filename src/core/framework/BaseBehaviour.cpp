@@ -5,6 +5,7 @@
 #include "core/framework/ManagementCenter.h"
 #include "core/startup/Main.h"
 #include "engine/base/Lasting.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/types/Type.h"
 
@@ -57,4 +58,9 @@ Engine::Routine BaseBehaviour::StartCoroutine(Engine::Routine routine) {
 Engine::SceneObject* BaseBehaviour::battleScene() {
     if (!cachedBattleScene) cachedBattleScene = Engine::SceneObject::Find("/MainGame/BattleScene");
     return cachedBattleScene;
+}
+
+Engine::Camera* BaseBehaviour::battleCamera() {
+    if (!cachedBattleCamera) cachedBattleCamera = Engine::Camera::Main();
+    return cachedBattleCamera;
 }

@@ -104,6 +104,7 @@ public:
 protected:
     // Each is looked up again while it is absent or destroyed.
     Engine::SceneObject* battleScene();
+    Engine::Camera* battleCamera();
 
 private:
     template <class Manager>
@@ -120,4 +121,5 @@ private:
     static void AddManagers();
 
     Engine::Ref<Engine::SceneObject> cachedBattleScene;
+    Engine::Ref<Engine::Camera> cachedBattleCamera;
 };

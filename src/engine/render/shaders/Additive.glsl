@@ -1,0 +1,7 @@
+/*{
+  "queue": 3000,
+  "properties": { "_MainTex": null, "_Color": "#ffffff" },
+  "passes": [{ "source": "SrcAlpha", "destination": "One", "faces": "Both", "depthWrite": false }]
+}*/
+
+vec4 Fragment() { return MainTexture() * _Color * color; }
