@@ -1,0 +1,99 @@
+#include "player/Player.h"
+
+#include <csignal>
+#include <thread>
+
+#include "core/config/Deployment.h"
+#include "core/startup/GameManager.h"
+#include "core/startup/GameTypes.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Device.h"
+#include "engine/base/Files.h"
+#include "engine/base/Loop.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/runtime/Package.h"
+#include "engine/scene/Scene.h"
+#include "engine/types/Describer.h"
+#include "luabridge/state/LuaManager.h"
+#include "player/HostLog.h"
+
+using namespace Engine;
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void PrintLine(LogKind kind, std::string_view text) {
+    constexpr const char* prefixes[] = {"error: ", "assert: ", "warning: ", "", "exception: "};
+    fmt::print("{}{}\n", prefixes[static_cast<int>(kind)], text);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+Player::Player(Options given) : options(std::move(given)) {
+    for (const int ending : {SIGINT, SIGTERM}) std::signal(ending, [](int) { interrupted = 1; });
+    std::signal(SIGPIPE, SIG_IGN);
+    Log::Subscribe([](LogKind kind, std::string_view text) {
+        try {
+            PrintLine(kind, text);
+        } catch (const std::system_error&) {
+            // Nobody reads the output any more; the game goes on.
+        }
+    });
+
+    Types types;
+    DescribeEngineTypes(types);
+    DescribeGameTypes(types);
+
+    Clock::SetStep(options.step);
+    if (options.seed) Random::Seed(*options.seed);
+    const Package package = Package::Open(options.package);
+    Deployment::Load(options.deployment);
+    Files::CreateFolder(options.data);
+    Device::Current().persistentDataPath = options.data;
+    InstallHost();
+
+    package.OpenFirstScene();
+    if (!BaseBehaviour::gameMgr()) throw Error("{}: no active object has the component Main", package.scenes.front());
+    if (!options.script.empty()) script = RunScript(Files::ReadText(options.script));
+    if (script) BaseBehaviour::gameMgr()->scriptsStarted.Add([script = script] { script.Start(); });
+}
+
+void Player::InstallHost() const {
+    std::shared_ptr<Host> host;
+    if (!options.hostLog.empty()) host = std::make_shared<HostLog>(host, options.hostLog);
+    Host::Install(host);
+}
+
+Routine Player::RunScript(std::string source) {
+    try {
+        co_await Require(BaseBehaviour::luaMgr()->Lua(), "the Lua state").LoadRoutine(source, options.script);
+    } catch (const std::exception& error) {
+        scriptFault = error.what();
+    }
+}
+
+void Player::Run() {
+    while (!IsOver()) {
+        Loop::RunFrame();
+        WaitForNextFrame();
+    }
+    Scene::NotifyAll([](Component& component) { component.OnQuit(); });
+
+    if (scriptFault) throw Error(*scriptFault);
+    if (!script.IsDone()) throw Error("{}: the game ended before the script did", options.script);
+}
+
+bool Player::IsOver() const {
+    return interrupted || (script && script.IsDone()) || (options.frames && Clock::FrameCount() >= *options.frames);
+}
+
+void Player::WaitForNextFrame() {
+    using namespace std::chrono;
+    const int rate = Clock::GetTargetFrameRate();
+    if (rate <= 0 || (Clock::IsStepped() && options.headless)) return;
+    nextFrame = std::max(nextFrame + nanoseconds(1s) / rate, steady_clock::now());
+    std::this_thread::sleep_until(nextFrame);
+}
