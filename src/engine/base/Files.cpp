@@ -54,10 +54,10 @@ std::string Read(const std::string& file) {
     const int descriptor = OpenToRead(file);
     const ScopeExit close([&] { ::close(descriptor); });
 
-    // The size is only a hint: the kernel's own files report none.
+    // The size is only a hint: the kernel's own files report none. The spare room suits parsers that read ahead.
     struct stat facts{};
     ::fstat(descriptor, &facts);
-    std::string bytes(static_cast<std::size_t>(facts.st_size) + 64, '\0');
+    std::string bytes(static_cast<std::size_t>(facts.st_size) + 128, '\0');
     std::size_t size = 0;
     for (;;) {
         if (size == bytes.size()) bytes.resize(size * 2 + 4096);

@@ -1,0 +1,147 @@
+#include "tables/files/JsonValue.h"
+
+#include <cmath>
+
+#include <simdjson.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+
+namespace Tables {
+
+using Engine::Error;
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+
+struct JsonValue::Node {
+    simdjson::dom::array Array() const {
+        if (!value.is_array()) throw Error("a JSON array expected");
+        return value.get_array().value_unsafe();
+    }
+
+    std::shared_ptr<const simdjson::dom::document> document;
+    element value;
+};
+
+namespace {
+
+std::string TextOf(element value) {
+    switch (value.type()) {
+        case element_type::STRING: return std::string(value.get_string().value_unsafe());
+        case element_type::BOOL: return Engine::Text::FromBool(value.get_bool().value_unsafe());
+        case element_type::DOUBLE: {
+            const double number = value.get_double().value_unsafe();
+            return std::trunc(number) == number ? fmt::format("{:.0f}", number) : Engine::Text::FromDouble(number);
+        }
+        default: return simdjson::minify(value);
+    }
+}
+
+/// Fills rows of one class.
+class RowMapper {
+public:
+    RowMapper(const RowClass& rowClass, std::span<const Column> columns)
+        : rowClass(rowClass), columns(columns), values(columns.size()) {}
+
+    std::shared_ptr<Row> operator()(element source) {
+        std::shared_ptr<Row> row = rowClass.create();
+        if (source.is_object()) Gather(source.get_object().value_unsafe());
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const std::optional<element> value = std::exchange(values[i], std::nullopt);
+            if (!value)
+                Engine::Log::Info("json里没有字段={}", columns[i].name);
+            else if (!value->is_null() &&
+                     !std::visit([&](auto member) { return Fill(*row.*member, *value); }, columns[i].member))
+                throw Error("{}: {} does not fit the column {}", rowClass.TableName(), simdjson::minify(*value),
+                            columns[i].name);
+        }
+        return row;
+    }
+
+private:
+    /// Keys nearly always come in the order of the columns, so each search starts after the last match.
+    void Gather(simdjson::dom::object source) {
+        std::size_t next = 0;
+        for (const auto [key, value] : source) {
+            for (std::size_t tried = 0; tried < columns.size(); ++tried) {
+                const std::size_t index = next;
+                if (++next == columns.size()) next = 0;
+                if (columns[index].name != key) continue;
+                values[index] = value;
+                break;
+            }
+        }
+    }
+
+    static bool Fill(Text& cell, element value) {
+        cell = TextOf(value);
+        return true;
+    }
+
+    template <class Number>
+    static bool Fill(Number& cell, element value) {
+        std::optional<Number> number;
+        if (double real = 0; value.get(real) == simdjson::SUCCESS) {
+            const bool whole = real >= INT32_MIN && real <= INT32_MAX && static_cast<int>(real) == real;
+            if (std::is_integral_v<Number> ? whole : std::isfinite(static_cast<float>(real)))
+                number = static_cast<Number>(real);
+        } else if (value.is_string()) {
+            number = Engine::Text::TryParse<Number>(value.get_string().value_unsafe());
+        }
+        cell = number.value_or(0);
+        return number.has_value();
+    }
+
+    const RowClass& rowClass;
+    std::span<const Column> columns;
+    std::vector<std::optional<element>> values;
+};
+
+}  // namespace
+
+JsonValue::JsonValue(Node node) : node(std::make_shared<const Node>(std::move(node))) {}
+
+std::optional<JsonValue> JsonValue::Parse(const std::string& text) {
+    const std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const bool needsPadding = text.capacity() - text.size() < simdjson::SIMDJSON_PADDING;
+
+    const auto document = std::make_shared<simdjson::dom::document>();
+    simdjson::dom::parser parser;
+    element root;
+    if (parser.parse_into_document(*document, text.data() + start, text.size() - start, needsPadding).get(root))
+        return std::nullopt;
+    return JsonValue({document, root});
+}
+
+bool JsonValue::IsNull() const { return node->value.is_null(); }
+
+std::optional<JsonValue> JsonValue::Member(std::string_view key) const {
+    element member;
+    if (node->value.at_key(key).get(member)) return std::nullopt;
+    return JsonValue({node->document, member});
+}
+
+int JsonValue::Count() const { return static_cast<int>(node->Array().size()); }
+
+JsonValue JsonValue::Element(long long index) const {
+    element found;
+    if (node->Array().at(static_cast<std::size_t>(index)).get(found))
+        throw Error("the index is out of range (count {})", Count());
+    return JsonValue({node->document, found});
+}
+
+std::shared_ptr<Row> JsonValue::ToRow(const RowClass& rowClass, std::span<const Column> columns) const {
+    return RowMapper(rowClass, columns)(node->value);
+}
+
+std::vector<std::shared_ptr<Row>> JsonValue::ToRows(const RowClass& rowClass, std::span<const Column> columns) const {
+    RowMapper map(rowClass, columns);
+    std::vector<std::shared_ptr<Row>> rows;
+    rows.reserve(node->Array().size());
+    for (const element source : node->Array()) rows.push_back(map(source));
+    return rows;
+}
+
+std::string ToString(const JsonValue& value) { return TextOf(value.node->value); }
+
+}  // namespace Tables
