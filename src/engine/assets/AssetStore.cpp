@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Importer.h"
+#include "engine/assets/Texture.h"
 #include "engine/base/Lasting.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/scene/SceneObject.h"
@@ -48,17 +49,46 @@ const std::vector<Ref<Object>>& AssetStore::Assets(const std::string& path) {
 }
 
 Object* AssetStore::Load(const std::string& path, const Type& type) {
+    const std::vector<Object*> all = LoadAll(path, type);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Object*> AssetStore::LoadAll(const std::string& path, const Type& type) {
+    std::vector<Object*> all;
+    if (!Has(path)) return all;
     try {
-        return Has(path) ? Choose(Assets(path), type) : nullptr;
+        for (Object* asset : Assets(path))
+            if (Object* match = As(asset, type)) all.push_back(match);
     } catch (const std::exception& error) {
         Log::Error(error.what());
-        return nullptr;
     }
+    return all;
+}
+
+std::string AssetStore::PathOf(const Object* asset) const {
+    for (const auto& [path, assets] : imported)
+        if (asset && std::find(assets.begin(), assets.end(), asset) != assets.end()) return path;
+    return {};
+}
+
+void AssetStore::Forget(const std::string& path) {
+    const auto file = imported.extract(path);
+    if (file.empty()) return;
+    for (Object* asset : file.mapped()) {
+        if (auto* texture = dynamic_cast<Texture*>(asset)) texture->DropData();
+        forgotten.emplace_back(asset);
+    }
+}
+
+void AssetStore::Unload(Object* asset) {
+    if (auto* texture = dynamic_cast<Texture*>(asset)) texture->DropData();
+    for (AssetStore* store : Lasting<Stores>()) store->Forget(store->PathOf(asset));
 }
 
 void AssetStore::DestroyAssets() {
     for (const auto& [path, assets] : std::exchange(imported, {}))
         for (Object* asset : assets) Destroy(asset);
+    for (Object* asset : std::exchange(forgotten, {})) Destroy(asset);
 }
 
 Object* AssetStore::Resolve(std::string_view reference, const Type& type) {
@@ -68,8 +98,9 @@ Object* AssetStore::Resolve(std::string_view reference, const Type& type) {
     const std::size_t hash = reference.find('#');
     const std::string path(reference.substr(0, hash));
     const Stores& stores = Lasting<Stores>();
-    const auto other = std::find_if(stores.begin(), stores.end(), [&](AssetStore* store) { return store->Has(path); });
-    if (other == stores.end()) return nullptr;
+    const auto other =
+        std::find_if(stores.begin(), stores.end(), [&](AssetStore* store) { return store->Offers(path); });
+    if (!Has(path) && other == stores.end()) return nullptr;
 
     AssetStore& holder = Has(path) ? *this : **other;
     if (!importing.empty()) OnReference(importing.back(), path);

@@ -29,11 +29,26 @@ public:
     /// The file's first asset of that type, or null. A fault gives an error line and null.
     Object* Load(const std::string& path, const Type& type);
 
+    /// As `Load`, but all of them.
+    std::vector<Object*> LoadAll(const std::string& path, const Type& type);
+
+    /// The file that the asset was made from. Empty when it is none of this store's.
+    std::string PathOf(const Object* asset) const;
+
+    /// Frees the bulk of the file's assets, whose handles stay valid. The next load makes them afresh.
+    void Forget(const std::string& path);
+
+    /// `Forget` for the asset's file, in whichever store it lies. Null is ignored.
+    static void Unload(Object* asset);
+
     /// Destroys every asset made so far.
     void DestroyAssets();
 
 protected:
     virtual std::string ReadFile(const std::string& path) const = 0;
+
+    /// Whether the files of other stores may refer to this one.
+    virtual bool Offers(const std::string& path) const { return Has(path); }
 
     /// The file being imported refers to this one.
     virtual void OnReference(const std::string& /*from*/, const std::string& /*to*/) {}
@@ -42,6 +57,7 @@ private:
     Object* Resolve(std::string_view reference, const Type& type) final;
 
     std::map<std::string, std::vector<Ref<Object>>> imported;
+    std::vector<Ref<Object>> forgotten;
     std::vector<std::string> importing;
 };
 

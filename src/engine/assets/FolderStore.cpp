@@ -16,11 +16,17 @@ FolderStore::FolderStore(std::string root, const std::string& within)
 
 bool FolderStore::Has(const std::string& path) const { return std::binary_search(paths.begin(), paths.end(), path); }
 
-Object* FolderStore::LoadByStem(std::string_view stem, const Type& type) {
+std::vector<std::string> FolderStore::PathsOfStem(std::string_view stem) const {
     const std::string wanted = Text::ToLower(stem);
+    std::vector<std::string> found;
     for (const std::string& path : paths)
-        if (Text::ToLower(Importers::WithoutSuffix(path)) == wanted)
-            if (Object* asset = Load(path, type)) return asset;
+        if (Text::ToLower(Importers::WithoutSuffix(path)) == wanted) found.push_back(path);
+    return found;
+}
+
+Object* FolderStore::LoadByStem(std::string_view stem, const Type& type) {
+    for (const std::string& path : PathsOfStem(stem))
+        if (Object* asset = Load(path, type)) return asset;
     return nullptr;
 }
 

@@ -13,7 +13,10 @@ public:
     std::vector<std::string> Paths() const override { return paths; }
     bool Has(const std::string& path) const override;
 
-    /// By a path without its suffix, in any case: the first such file with an asset of that type.
+    /// The files that have this path, in any case, once their suffix is left out.
+    std::vector<std::string> PathsOfStem(std::string_view stem) const;
+
+    /// The first such file with an asset of that type.
     Object* LoadByStem(std::string_view stem, const Type& type);
 
 protected:

@@ -7,6 +7,8 @@ namespace Engine {
 /// The content of a scene file.
 class SceneAsset : public Object {
 public:
+    static constexpr const char* suffix = ".scene.json";
+
     explicit SceneAsset(SceneObject& holder) : holder(holder) {}
 
     /// Adds a copy of its objects to those that are there. All are in place before the first hook runs.

@@ -49,11 +49,13 @@ void AddImporters() {
     Importers::AddBuiltIn("font", &Font::BuiltIn);
     Importers::Add(".sprite.json", &ImportSprite);
     Importers::Add(".template.json", [](Import& import) { import.Adopt(TreeBuilder::Load(import.Json())); });
-    Importers::Add(".scene.json", &ImportScene);
+    Importers::Add(SceneAsset::suffix, &ImportScene);
     Importers::Add(".asset.json", &ImportSettings);
 }
 
 }  // namespace
+
+void DescribeLoadingTypes(Types&);
 
 void DescribeAssetTypes(Types& types) {
     types.Class<TextAsset, Object>("Engine.TextAsset").Field<&TextAsset::bytes>("text", Authored | ReadOnly);
@@ -91,6 +93,7 @@ void DescribeAssetTypes(Types& types) {
         .Static<[](std::string_view path, const Type& type) { return Resources::Load(path, type); }>("Load");
 
     AddImporters();
+    DescribeLoadingTypes(types);
 }
 
 }  // namespace Engine

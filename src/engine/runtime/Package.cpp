@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneAsset.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/base/Device.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Layers.h"
@@ -9,7 +10,7 @@
 
 namespace Engine {
 
-Package Package::Open(const std::string& folder) {
+Package Package::Read(const std::string& folder) {
     const std::string file = folder + "/package.json";
     const ContentNode root = ContentNode::Parse(Files::ReadText(file), file);
     root.AllowOnly({"title", "layers", "scenes"});
@@ -19,7 +20,12 @@ Package Package::Open(const std::string& folder) {
     if (const auto layers = root.Find("layers"))
         for (const auto& [name, number] : layers->Members())
             Layers::SetName(static_cast<int>(number.Integer(0, Layers::count - 1)), name);
+    return package;
+}
 
+Package Package::Open(const std::string& folder) {
+    Package package = Read(folder);
+    SceneLoader::SetBuiltIn(package.scenes);
     Device::Current().applicationDataPath = folder;
     Device::Current().streamingAssetsPath = folder + "/StreamingAssets";
     return package;
@@ -29,7 +35,7 @@ void Package::OpenFirstScene() const {
     const auto& assets = Resources::Store().Assets(scenes.front());
     const auto* scene = dynamic_cast<SceneAsset*>(assets.front().Get());
     if (!scene) throw Error("{}: not a scene", scenes.front());
-    scene->Open();
+    SceneLoader::Load(*scene, SceneMode::Single);
 }
 
 }  // namespace Engine

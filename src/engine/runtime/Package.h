@@ -7,7 +7,10 @@ namespace Engine {
 
 /// What the file "package.json" says of a package (docs/content.md).
 struct Package {
-    /// Reads the file in `folder`, names the layers, and points the device's paths at the folder. Raises for a fault.
+    /// Reads the file in `folder`, and names the layers. Raises for a fault.
+    static Package Read(const std::string& folder);
+
+    /// `Read`, and makes it the package that runs: the device's paths and the built-in scenes are its own.
     static Package Open(const std::string& folder);
 
     /// Opens the first scene, which starts the game. Raises for a fault.

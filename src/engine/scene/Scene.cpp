@@ -20,6 +20,9 @@ void SendMessage(std::string_view objectName, std::string_view method, const std
     receiver->Notify([&](Component& component) { component.OnMessage(method, text); });
 }
 
+const std::string& GetActiveName() { return SceneIndex::Get().activeScene; }
+void SetActiveName(std::string_view sceneName) { SceneIndex::Get().activeScene = sceneName; }
+
 void DestroyObjectsOf(std::string_view sceneName) {
     for (SceneObject* root : Roots())
         if (!sceneName.empty() && root->GetSceneName() == sceneName) Destroy(root);

@@ -23,6 +23,10 @@ void NotifyAll(FunctionRef<void(Component&)> hook);
 /// `OnMessage` for the components of the active object of that name. Without one, an error line.
 void SendMessage(std::string_view objectName, std::string_view method, const std::string& text);
 
+/// The scene that objects made without a parent belong to. Empty for none.
+const std::string& GetActiveName();
+void SetActiveName(std::string_view sceneName);
+
 /// Destroys the roots that came with that scene and were not kept.
 void DestroyObjectsOf(std::string_view sceneName);
 

@@ -16,6 +16,7 @@ struct SceneIndex {
     static SceneObject* FindActiveAnywhere(const Siblings& among, std::string_view path);
 
     Siblings roots;
+    std::string activeScene;
     std::map<std::string, std::map<int, SceneObject*>, std::less<>> tagged;  ///< By tag, then by instance id.
 };
 

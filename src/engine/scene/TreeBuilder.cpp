@@ -124,6 +124,7 @@ void TreeBuilder::Place(SceneObject& root, Transform* parent) {
         Destroy(&root);
         throw Error("{} is being destroyed, and takes no child", parent->GetName());
     }
+    if (!parent) root.sceneName = SceneIndex::Get().activeScene;
     root.transform->Link(parent, parent ? &parent->children : &SceneIndex::Get().roots);
     root.RefreshTree();
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Operation.h"
+#include "engine/types/Object.h"
+
+namespace Engine {
+
+using AssetList = std::vector<Ref<Object>>;
+
+/// A load that finishes at the start of a later frame. A fault gives an exception line and no assets.
+class AssetRequest : public Operation {
+public:
+    using Work = std::function<AssetList()>;
+
+    /// Runs `work` in the next frame.
+    static std::shared_ptr<AssetRequest> Start(Work work);
+
+    /// Runs `prepare` on the thread pool, and then the work that it answers on the main thread.
+    static std::shared_ptr<AssetRequest> StartOffThread(std::function<Work()> prepare);
+
+    /// Does the work now, for a caller that cannot wait for a frame. Not for a request that began off the thread.
+    void Complete();
+
+    const AssetList& GetAssets() const { return assets; }
+
+    /// The first asset. Null while there is none, and when it is no `T`.
+    template <class T = Object>
+    T* GetAsset() const {
+        return assets.empty() ? nullptr : dynamic_cast<T*>(assets.front().Get());
+    }
+
+private:
+    Work work;
+    AssetList assets;
+};
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#include "engine/assets/BundleFile.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Text.h"
+#include "engine/base/Zip.h"
+#include "engine/types/ContentNode.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* indexName = "bundle.json";
+
+}  // namespace
+
+BundleFile BundleFile::Read(const Zip::Reader& archive) {
+    const ContentNode index = ContentNode::Parse(archive.Read(Require(archive.Find(indexName), indexName)), indexName);
+    BundleFile bundle{index["name"].Text()};
+    for (const Zip::Entry& entry : archive.Entries())
+        if (!entry.isFolder && entry.name != indexName) bundle.files[entry.name] = archive.Read(entry);
+    for (const ContentNode& path : index["assets"].Elements()) {
+        if (!bundle.files.contains(path.Text())) path.Fail("no such entry");
+        bundle.listed.push_back(path.Text());
+    }
+    return bundle;
+}
+
+std::string BundleFile::Pack() const {
+    std::vector<std::string> quoted;
+    for (const std::string& path : listed) quoted.push_back(Text::QuoteJson(path));
+    std::vector<Zip::Item> items{
+        {indexName, fmt::format(R"({{"name": {}, "assets": [{}]}})", Text::QuoteJson(name), Text::Join(quoted, ", "))}};
+    for (const auto& [path, bytes] : files) items.push_back({path, bytes});
+    return Zip::Pack(items);
+}
+
+}  // namespace Engine
