@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/base/Loop.h"
 #include "engine/base/Text.h"
 #include "engine/net/TcpSocket.h"
+#include "luabridge/facades/CSUtilManager.h"
 #include "platform/network/LinkEvent.h"
 #include "platform/utils/Common.h"
 
@@ -150,7 +150,7 @@ void UDSocket::Close() {
 }
 
 void UDSocket::SendNetErrorMsg(std::string text) {
-    Loop::Post([text = std::move(text)] {
+    CSUtilManager::AddCoroutineTask([text = std::move(text)] {
         SendLinkEvent(text);
         Log::Error(text);
     });
