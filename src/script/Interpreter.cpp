@@ -116,16 +116,16 @@ Interpreter::Frame::~Frame() {
     lua_settop(interpreter.lua, base);
 }
 
-bool Interpreter::Frame::TryCall(Engine::ArgumentWriter arguments, Engine::ResultReader results) {
+bool Interpreter::Frame::TryCall(int slot, Engine::ArgumentWriter arguments, Engine::ResultReader results) {
     LuaStack stack(interpreter, interpreter.lua);
     arguments(stack);
-    if (lua_pcall(stack.lua, stack.Count() - base - 1, LUA_MULTRET, 0) != LUA_OK) return false;
-    results(stack, base + 1, stack.Count() - base);
+    if (lua_pcall(stack.lua, stack.Count() - slot, LUA_MULTRET, 0) != LUA_OK) return false;
+    results(stack, slot, stack.Count() - slot + 1);
     return true;
 }
 
 void Interpreter::Frame::Call(Engine::ArgumentWriter arguments, Engine::ResultReader results) {
-    if (TryCall(arguments, results)) return;
+    if (TryCall(base + 1, arguments, results)) return;
     LuaStack stack(interpreter, interpreter.lua);
     const int top = stack.Count();
     throw Error(lua_isstring(stack.lua, top) ? std::string(stack.TextAt(top)) : stack.ToString(top));

@@ -22,10 +22,10 @@ public:
         Frame& operator=(const Frame&) = delete;
         ~Frame();
 
-        /// Calls the one value that has been pushed. False, with the error on top of the stack, when it raises.
-        bool TryCall(Engine::ArgumentWriter arguments, Engine::ResultReader results);
+        /// Calls the value on top, which is in `slot`. False, with the error in its place, when it raises.
+        bool TryCall(int slot, Engine::ArgumentWriter arguments, Engine::ResultReader results);
 
-        /// As `TryCall`, but raises the error.
+        /// Calls the one value that has been pushed, and raises its error.
         void Call(Engine::ArgumentWriter arguments, Engine::ResultReader results);
 
         Interpreter& interpreter;

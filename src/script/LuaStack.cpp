@@ -25,8 +25,10 @@ ValueKind LuaStack::KindAt(int slot) const {
 }
 
 double LuaStack::NumberAt(int slot) const {
-    if (lua_type(lua, slot) != LUA_TNUMBER) Mismatch(slot, "a number");
-    return lua_tonumber(lua, slot);
+    int isNumber = 0;
+    const double number = lua_tonumberx(lua, slot, &isNumber);
+    if (!isNumber) Mismatch(slot, "a number");
+    return number;
 }
 
 std::string_view LuaStack::TextAt(int slot) {

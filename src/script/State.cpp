@@ -1,5 +1,7 @@
 #include "script/State.h"
 
+#include <algorithm>
+
 #include "engine/base/Text.h"
 #include "script/Interpreter.h"
 #include "script/LuaStack.h"
@@ -28,20 +30,24 @@ int Index(lua_State* lua) {
     return 1;
 }
 
-/// Replaces the value on top with its field. False when that raises.
-bool Descend(lua_State* lua, std::string_view key) {
-    if (lua_istable(lua, -1)) {
+constexpr int raised = LUA_TNONE;
+
+/// Pushes a field of the value in `slot`, which is of `kind`, and answers the field's kind or `raised`.
+/// Only where a metamethod may run does it pay for a protected call.
+int PushField(lua_State* lua, int slot, int kind, std::string_view key) {
+    if (kind == LUA_TTABLE) {
         lua_pushlstring(lua, key.data(), key.size());
-        lua_rawget(lua, -2);
-        if (!lua_isnil(lua, -1) || !lua_getmetatable(lua, -2)) return lua_replace(lua, -2), true;
+        lua_rawget(lua, slot);
+        const int found = lua_type(lua, -1);
+        if (found != LUA_TNIL || !lua_getmetatable(lua, slot)) return found;
         lua_pop(lua, 2);
-    } else if (!lua_isuserdata(lua, -1)) {
-        return lua_pushnil(lua), lua_replace(lua, -2), true;
+    } else if (kind != LUA_TUSERDATA) {
+        return LUA_TNIL;
     }
     lua_pushcfunction(lua, &Index);
-    lua_insert(lua, -2);
+    lua_pushvalue(lua, slot);
     lua_pushlstring(lua, key.data(), key.size());
-    return lua_pcall(lua, 2, 1, 0) == LUA_OK;
+    return lua_pcall(lua, 2, 1, 0) == LUA_OK ? lua_type(lua, -1) : raised;
 }
 
 }  // namespace
@@ -126,14 +132,21 @@ State::Outcome State::CallByName(std::string_view name, ArgumentWriter arguments
     Interpreter::Frame frame(*running);
     lua_State* lua = running->lua;
 
-    lua_pushvalue(lua, LUA_GLOBALSINDEX);
-    for (std::size_t start = 0; start <= name.size();) {
-        const std::string_view key = name.substr(start, name.find('.', start) - start);
-        if (!Descend(lua, key)) return Outcome::Raised;
-        start += key.size() + 1;
+    // Each step's value stays on the stack, below the next.
+    int slot = LUA_GLOBALSINDEX, kind = LUA_TTABLE, steps = 0;
+    for (const char* start = name.data(); kind != LUA_TNIL;) {
+        const char* const end = std::find(start, name.data() + name.size(), '.');
+        kind = PushField(lua, slot, kind, {start, end});
+        slot = frame.base + ++steps;
+        if (kind == raised) return Outcome::Raised;
+        if (end == name.data() + name.size()) {
+            if (kind != LUA_TFUNCTION) break;
+            return frame.TryCall(slot, arguments, results) ? Outcome::Returned : Outcome::Raised;
+        }
+        if (steps > 1) LuaStack(*running, lua).Reserve();
+        start = end + 1;
     }
-    if (!lua_isfunction(lua, -1)) return Outcome::Missing;
-    return frame.TryCall(arguments, results) ? Outcome::Returned : Outcome::Raised;
+    return Outcome::Missing;
 }
 
 Table State::Globals() { return Table(interpreter->Hold(interpreter->lua, LUA_GLOBALSINDEX)); }

@@ -126,7 +126,7 @@ TEST_F(BindingTest, MisuseIsALuaErrorThatNamesTheFault) {
             ["Pets.Cat expected, got userdata"] = function() cat.Feed(io.stdout, 2) end,
             ["Pets.Cat.Feed takes at least 1 arguments, got 0"] = function() cat:Feed() end,
             ["takes at most 2 arguments, got 3"] = function() cat:Feed(1, 2, 3) end,
-            ["bad argument #1 to Pets.Cat.Feed: a number expected, got string"] = function() cat:Feed("1") end,
+            ["bad argument #1 to Pets.Cat.Feed: a number expected, got string"] = function() cat:Feed("one") end,
             ["an integer in range expected, got the number"] = function() cat:Feed(0 / 0) end,
             ["invalid arguments to method: Zoo.Pick"] = function() Zoo.Pick({}, 1) end,
             ["index 0 is out of range (count 0)"] = function() return cat.meals[0] end,
