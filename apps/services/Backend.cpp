@@ -20,7 +20,12 @@ void Backend::WriteDeployment(const std::string& file) const {
 }
 
 nlohmann::ordered_json Backend::Deployment(const std::string& certificateFile) const {
-    return {{"caCertificate", certificateFile}};
+    return {
+        {"caCertificate", certificateFile},
+        {"gameServerDevelop", GameServer::address},
+        {"gameServerHome", GameServer::address},
+        {"gameServerOverseas", GameServer::address},
+    };
 }
 
 }  // namespace Services
