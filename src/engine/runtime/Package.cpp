@@ -5,6 +5,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/base/Device.h"
 #include "engine/base/Files.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/Layers.h"
 #include "engine/types/Authoring.h"
 
@@ -13,13 +14,16 @@ namespace Engine {
 Package Package::Read(const std::string& folder) {
     const std::string file = folder + "/package.json";
     const ContentNode root = ContentNode::Parse(Files::ReadText(file), file);
-    root.AllowOnly({"title", "layers", "scenes"});
+    root.AllowOnly({"title", "layers", "areas", "scenes"});
 
     Package package{root["title"].Text(), root["scenes"].As<std::vector<std::string>>()};
     if (package.scenes.empty()) root["scenes"].Fail("at least one scene expected");
     if (const auto layers = root.Find("layers"))
         for (const auto& [name, number] : layers->Members())
             Layers::SetName(static_cast<int>(number.Integer(0, Layers::count - 1)), name);
+    if (const auto areas = root.Find("areas"))
+        for (const auto& [name, number] : areas->Members())
+            Navigation::SetAreaName(static_cast<int>(number.Integer(2, Navigation::areaCount - 1)), name);
     return package;
 }
 

@@ -7,7 +7,7 @@ namespace Engine {
 
 /// What the file "package.json" says of a package (docs/content.md).
 struct Package {
-    /// Reads the file in `folder`, and names the layers. Raises for a fault.
+    /// Reads the file in `folder`, and names the layers and the navigation areas. Raises for a fault.
     static Package Read(const std::string& folder);
 
     /// `Read`, and makes it the package that runs: the device's paths and the built-in scenes are its own.

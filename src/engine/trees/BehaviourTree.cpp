@@ -76,7 +76,7 @@ void BehaviourTree::OnEnable() {
 }
 
 void BehaviourTree::OnDisable() {
-    if (const auto current = instance) pauseWhenDisabled && mayPause ? current->SetPaused(true) : current->Stop();
+    if (const auto current = instance) pauseWhenDisabled&& mayPause ? current->SetPaused(true) : current->Stop();
 }
 
 }  // namespace Engine

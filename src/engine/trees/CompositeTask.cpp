@@ -20,8 +20,7 @@ void CompositeTask::RaiseWrongChild(int index, const std::type_info& wanted) con
 void PrioritySelectorTask::OnStart() {
     order.resize(static_cast<std::size_t>(GetChildCount()));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return GetChild(a).GetPriority() > GetChild(b).GetPriority(); });
+    std::ranges::sort(order, {}, [&](int index) { return std::pair(-GetChild(index).GetPriority(), index); });
 }
 
 int PrioritySelectorTask::CurrentChildIndex() { return At(order, GetRunCount()); }

@@ -31,7 +31,8 @@ std::shared_ptr<Task> TreeInstance::Make(const ContentNode& node, BehaviourTree*
     if (const auto children = node.Find("children")) {
         CompositeTask* composite = task->AsComposite();
         if (!composite) children->Fail(type.name + " takes no children");
-        for (const ContentNode& child : children->Elements()) composite->children.push_back(Make(child, tree, depth + 1));
+        for (const ContentNode& child : children->Elements())
+            composite->children.push_back(Make(child, tree, depth + 1));
     }
     return task;
 }
@@ -62,7 +63,8 @@ void TreeInstance::Tick() {
     interrupted = false;
     Start();
     if (path.empty() && !interrupted) Enter(*tasks.front());
-    while (!interrupted && !path.empty() && Advance()) {}
+    while (!interrupted && !path.empty() && Advance()) {
+    }
 }
 
 /// One step of the innermost running task. False when that task goes on in the next tick.

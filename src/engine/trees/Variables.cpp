@@ -74,7 +74,8 @@ void Variables::SetValue(std::string_view name, Variable::Value value) {
 }
 
 void Variables::Declare(std::string_view name, const Variable::Value& initial) {
-    std::erase_if(entries, [&](const Entry& entry) { return entry.name == name && !entry.variable->HasTypeOf(initial); });
+    std::erase_if(entries,
+                  [&](const Entry& entry) { return entry.name == name && !entry.variable->HasTypeOf(initial); });
     if (!Find(name)) Set(name, initial);
 }
 

@@ -1,9 +1,9 @@
 #include "engine/assets/Importer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/trees/BehaviourTree.h"
 #include "engine/trees/CompositeTask.h"
 #include "engine/trees/Describing.h"
 #include "engine/trees/WaitTask.h"
-#include "engine/scene/SceneObject.h"
 
 namespace Engine {
 namespace {
