@@ -1,3 +1,5 @@
 #include "engine/types/Describer.h"
 
-void DescribeSimulationTypes(Engine::Types&) {}
+void DescribeKitchenTypes(Engine::Types&);
+
+void DescribeSimulationTypes(Engine::Types& types) { DescribeKitchenTypes(types); }
