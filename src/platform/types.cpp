@@ -1,5 +1,9 @@
 #include "engine/types/Describer.h"
 
-void DescribeNetworkTypes(Engine::Types&);
+void DescribeNetworkTypes(Engine::Types& types);
+void DescribeSdkTypes(Engine::Types& types);
 
-void DescribePlatformTypes(Engine::Types& types) { DescribeNetworkTypes(types); }
+void DescribePlatformTypes(Engine::Types& types) {
+    DescribeNetworkTypes(types);
+    DescribeSdkTypes(types);
+}

@@ -22,8 +22,8 @@ struct WebData {
 
 using WebCallBack = Engine::Delegate<void(const WebData&)>;
 
-/// The requests that one HTTP client has in flight, at most one for each URL. Each ends in exactly one callback, through
-/// the SDK's main-thread queue. Main thread only; it lives for the process.
+/// The requests that one HTTP client has in flight, at most one for each URL. Each ends in exactly one callback,
+/// through the SDK's main-thread queue. Main thread only; it lives for the process.
 class WebCalls {
 public:
     struct RequestState {
