@@ -241,12 +241,15 @@ void AddAssets() {
 
 }  // namespace
 
+void DescribeRenderEffectTypes(Types& types);
+
 void DescribeRenderTypes(Types& types) {
     DescribePasses(types);
     DescribeMaterials(types);
     DescribeRenderers(types);
     DescribeCameras(types);
     DescribeLighting(types);
+    DescribeRenderEffectTypes(types);
     AddAssets();
 }
 
