@@ -74,6 +74,14 @@ public:
         Step(3);
     }
 
+    /// The texts of the link's analytics events so far.
+    std::vector<std::string> Events() const {
+        std::vector<std::string> texts;
+        for (const std::string& line : host->Actions(70))
+            if (Text::Contains(line, "|30001|")) texts.push_back(Text::Split(line, '|').back());
+        return texts;
+    }
+
     Services::GameServer server;
 };
 
@@ -153,7 +161,7 @@ TEST_F(LinkTest, ADroppedLinkIsReopenedAfterMoreThanFiveSeconds) {
     Tick(0.01f);
     Lua("net.isOnUpdate = true");
     EXPECT_THAT(Hear(2), ElementsAre("down", "up"));
-    EXPECT_THAT(Lines(), Contains("重连第1次"));
+    EXPECT_THAT(Events(), ElementsAre("连接游戏服", "重连第1次"));
     Lua("net:SendData(2, 'again')");
     EXPECT_THAT(Hear(1), ElementsAre("2:again"));
 }
@@ -168,6 +176,8 @@ TEST_F(LinkTest, ARefusingServerIsRetriedForEver) {
         Tick(6);
         EXPECT_THAT(Heard(), ElementsAre("down", "cb(false,0)"));
     }
+    EXPECT_THAT(Events(), Contains("重连第1次").Times(6));
+    EXPECT_THAT(Events(), Contains(StartsWith("connect call back is error : ")).Times(6));
     Settle();
     Tick(0);
     EXPECT_THAT(Heard(), ElementsAre("cb(true)", "up"));
