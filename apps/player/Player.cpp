@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/types/Describer.h"
 #include "luabridge/state/LuaManager.h"
+#include "player/DesktopHost.h"
 #include "player/HostLog.h"
 
 using namespace Engine;
@@ -62,7 +63,7 @@ Player::Player(Options given) : options(std::move(given)) {
 }
 
 void Player::InstallHost() const {
-    std::shared_ptr<Host> host;
+    std::shared_ptr<Host> host = std::make_shared<DesktopHost>();
     if (!options.hostLog.empty()) host = std::make_shared<HostLog>(host, options.hostLog);
     Host::Install(host);
 }

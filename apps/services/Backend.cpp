@@ -10,7 +10,7 @@ namespace Services {
 
 using namespace Engine;
 
-Backend::Backend(std::string root) : web(std::move(root)) {}
+Backend::Backend(std::string root) : web(std::move(root)) { platform.AddRoutes(web, game.Port()); }
 
 void Backend::WriteDeployment(const std::string& file) const {
     const std::string certificateFile = std::filesystem::absolute(file).replace_extension(".pem");
@@ -20,12 +20,14 @@ void Backend::WriteDeployment(const std::string& file) const {
 }
 
 nlohmann::ordered_json Backend::Deployment(const std::string& certificateFile) const {
-    return {
+    nlohmann::ordered_json deployment = {
         {"caCertificate", certificateFile},
         {"gameServerDevelop", GameServer::address},
         {"gameServerHome", GameServer::address},
         {"gameServerOverseas", GameServer::address},
     };
+    platform.AddSettings(deployment, web);
+    return deployment;
 }
 
 }  // namespace Services

@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "services/GameServer.h"
+#include "services/PlatformService.h"
 #include "services/WebServer.h"
 
 namespace Services {
@@ -19,8 +20,9 @@ public:
     /// Writes the file that points a player at these services and, beside it, the certificate that it must trust.
     void WriteDeployment(const std::string& file) const;
 
-    // Routes may use the game server, so it is made first and ends last.
+    // Routes may use the others, so the web server is made last and ends first.
     GameServer game;
+    PlatformService platform;
     WebServer web;
 
 private:

@@ -6,17 +6,25 @@
 #include "core/tasks/CoroutineManager.h"
 #include "core/util/Util.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Text.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
 #include "luabridge/state/LuaManager.h"
+#include "platform/bridge/GameSDK.h"
+#include "platform/sdk/VelmorSDKManager.h"
 
 using namespace Engine;
+using SDK::Scripts::App::GameSDK;
+using SDK::Scripts::Plat::platActionID;
 using Velmor::Utility::Util;
 
 namespace {
 
 constexpr int requestsPerHost = 512;
 constexpr int framesBetweenReports = 100;
+
+constexpr int earlyPauseEvent = 20006;
+constexpr int errorEvent = 40000;
 
 bool LuaExists() { return BaseBehaviour::luaMgr() && BaseBehaviour::luaMgr()->Lua(); }
 
@@ -49,7 +57,11 @@ void Main::Prepare() {
     WebRequest::SetLinksPerHost(requestsPerHost);
 }
 
-void Main::Launch() { BaseBehaviour::gameMgr()->Initialize(); }
+void Main::Launch() {
+    const int sdkType = AppConst::domainType == DomainType::domain_Pellux ? 2 : 1;
+    BaseBehaviour::velmorsdkMgr()->InitBy(sdkType, Text::Parse<int>(gameVersion));
+    BaseBehaviour::gameMgr()->Initialize();
+}
 
 void Main::CopySettings() const {
     AppConst::isDynamic = isDynamic;
@@ -81,10 +93,20 @@ void Main::OnLateUpdate() { BaseBehaviour::OnLateUpdate(Clock::DeltaTime()); }
 void Main::ReportOneError() {
     const std::optional<std::string> record = reportErrorList->TakeFirst();
     if (!record) return;
+    GameSDK::GamePlat().DoAction(platActionID::event_buglyErrorReport, *record);
+
+    const auto* platform = BaseBehaviour::velmorsdkMgr();
+    if (!bReportError2Server || !platform) return;
+    platform->AddErrorLog2File(*record);
+    platform->SendEvent(errorEvent, "报错日志:" + *record);
 }
 
 void Main::OnPause(bool paused) {
-    if (LuaExists()) Util::CallLuaMethod("OnApplicationPause", paused);
+    const auto* platform = BaseBehaviour::velmorsdkMgr();
+    if (LuaExists())
+        Util::CallLuaMethod("OnApplicationPause", paused);
+    else if (paused && platform && platform->isInitVelmorSDK)
+        platform->SendEvent(earlyPauseEvent, "进入后台");
 }
 
 void Main::OnFocus(bool focused) {
