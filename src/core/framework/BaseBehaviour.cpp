@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/types/Type.h"
+#include "engine/widgets/Canvas.h"
 
 using Velmor::Manager::BaseManager;
 
@@ -53,6 +54,12 @@ void BaseBehaviour::OnLateUpdate(float deltaTime) {
 
 Engine::Routine BaseBehaviour::StartCoroutine(Engine::Routine routine) {
     return Engine::Require(ManagementCenter::main(), "the entry component").StartRoutine(std::move(routine));
+}
+
+Engine::Canvas* BaseBehaviour::uiCanvas() {
+    if (cachedUiCanvas) return cachedUiCanvas;
+    const Engine::SceneObject* object = Engine::SceneObject::Find("/MainGame/UICanvas");
+    return cachedUiCanvas = object ? object->GetComponent<Engine::Canvas>() : nullptr;
 }
 
 Engine::SceneObject* BaseBehaviour::battleScene() {

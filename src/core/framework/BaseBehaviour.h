@@ -103,6 +103,7 @@ public:
 
 protected:
     // Each is looked up again while it is absent or destroyed.
+    Engine::Canvas* uiCanvas();
     Engine::SceneObject* battleScene();
     Engine::Camera* battleCamera();
 
@@ -120,6 +121,7 @@ private:
     template <class... Ts>
     static void AddManagers();
 
+    Engine::Ref<Engine::Canvas> cachedUiCanvas;
     Engine::Ref<Engine::SceneObject> cachedBattleScene;
     Engine::Ref<Engine::Camera> cachedBattleCamera;
 };
