@@ -1,7 +1,9 @@
 #include "core/extensions/AppExtensions.h"
 #include "core/extensions/HashMap.h"
+#include "core/extensions/ImageExtensions.h"
 #include "core/extensions/TransformExtensions.h"
 #include "engine/scene/Layers.h"
+#include "engine/widgets/Image.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -57,4 +59,15 @@ TEST_F(ExtensionsTest, ChildrenAreFoundLayeredAndClearedWhenInactiveToo) {
     ClearChild(&root);
     Step();
     EXPECT_EQ(root.GetChildCount(), 0);
+}
+
+TEST_F(ExtensionsTest, AnImageKeepsItsTintButNotItsSpriteWhileHidden) {
+    Image& image = SceneObject::Create("image").AddComponent<Image>();
+    image.SetSprite(&Create<Sprite>());
+    image.SetColor({1, 0.5f, 0, 0.5f});
+    ImageExtensions::Disable(&image);
+    EXPECT_EQ(image.GetColor().a, 0);
+    ImageExtensions::Enable(&image);
+    EXPECT_EQ(image.GetColor(), (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(image.GetSprite(), nullptr);
 }

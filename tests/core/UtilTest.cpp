@@ -6,10 +6,16 @@
 #include "core/startup/GameManager.h"
 #include "core/util/CommonUtil.h"
 #include "core/util/Util.h"
+#include "engine/assets/Font.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Device.h"
 #include "engine/base/Files.h"
 #include "engine/base/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/TextLabel.h"
 #include "support/game/GameTest.h"
 
 using namespace Engine;
@@ -81,6 +87,41 @@ TEST_F(UtilTest, CopyDirFiltersOnlyTheTopAndNeverCopiesItself) {
 
     Util::CopyDir(Path("missing"), Path("never"));
     EXPECT_FALSE(Files::FolderExists(Path("never")));
+}
+
+TEST_F(UtilTest, UnloadingDropsTheDataOfActiveWidgetsAndKeepsEveryHandle) {
+    SceneObject& root = SceneObject::Create("root");
+    const auto addImage = [&](bool active) -> Ref<Texture> {
+        SceneObject& child = SceneObject::Create("image", &root.GetTransform());
+        Texture& texture = Create<Texture>(2, 2);
+        child.AddComponent<Image>().SetSprite(&Create<Sprite>(texture));
+        child.SetActive(active);
+        return texture;
+    };
+    const Ref<Texture> shown = addImage(true), hidden = addImage(false);
+    SceneObject::Create("without a sprite", &root.GetTransform()).AddComponent<Image>();
+    const Ref<Font> font = Create<Font>();
+    root.AddComponent<TextLabel>().SetFont(font);
+    const Rect first = font->GetGlyph(U'a', 20).pixels;
+
+    Lua("Velmor.Utility.Util.UnloadAsset(nil) Velmor.Utility.Util.UnloadAsset(Engine.SceneObject.Find('root'))");
+    EXPECT_TRUE(shown->Pixels().empty());
+    EXPECT_FALSE(hidden->Pixels().empty());
+    EXPECT_EQ(font->GetGlyph(U'b', 20).pixels.x, first.x) << "The font's texture did not start afresh.";
+    Step(2);
+}
+
+TEST_F(UtilTest, SlotsLetGoOfDestroyedWidgetsAndTheHalfWidthNeedsACamera) {
+    SceneObject& object = SceneObject::Create("field");
+    SetGlobal("field", &object.AddComponent<InputField>());
+    Lua("Util = Velmor.Utility.Util; Util.inputField2 = field; equal(Util._inputField2, field)");
+    Destroy(&object);
+    Lua("equal(Util.inputField2, nil) raises('main camera', Util.CameraHalfWidth)");
+
+    SceneObject& eye = SceneObject::Create("eye");
+    eye.SetTag(Camera::mainTag);
+    eye.AddComponent<Camera>().orthographicSize = 16;
+    EXPECT_EQ(Util::CameraHalfWidth(), 9);
 }
 
 TEST_F(UtilTest, OnlyWholeGroupsOfItsCharactersLookLikeBase64) {

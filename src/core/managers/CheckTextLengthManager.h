@@ -2,6 +2,10 @@
 
 #include "core/framework/BaseManager.h"
 
+namespace Engine {
+class InputField;
+}
+
 namespace Velmor::Manager {
 
 enum class SplitType { ASCII = 1, GB, Unicode, UTF8 };
@@ -16,6 +20,7 @@ public:
     int SplitNameByASCII(std::string_view temp) const { return SplitNameByUnicode(temp); }
 
     // Only for the scripts.
+    Engine::Ref<Engine::InputField> input;
     SplitType m_SplitType = SplitType::ASCII;
 };
 

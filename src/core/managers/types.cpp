@@ -1,6 +1,9 @@
 #include "core/managers/CheckTextLengthManager.h"
 #include "core/managers/DataManager.h"
+#include "core/managers/GameStatsDisplay.h"
 #include "engine/types/Describer.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/TextLabel.h"
 
 using namespace Engine;
 using namespace Velmor::Manager;
@@ -12,6 +15,7 @@ void DescribeManagerTypes(Types& types) {
                                                        {"UTF8", SplitType::UTF8}});
 
     types.Class<CheckTextLengthManager, BaseManager>("Velmor.Manager.CheckTextLengthManager")
+        .Field<&CheckTextLengthManager::input>("input")
         .Field<&CheckTextLengthManager::m_SplitType>("m_SplitType")
         .Method<&CheckTextLengthManager::SplitNameByUTF8>("SplitNameByUTF8")
         .Method<&CheckTextLengthManager::SplitNameByUnicode>("SplitNameByUnicode")
@@ -22,4 +26,9 @@ void DescribeManagerTypes(Types& types) {
         .Field<&DataManager::headObj>("headObj")
         .Method<&DataManager::GetHeadObj>("GetHeadObj")
         .Method<&DataManager::SetHeadObj>("SetHeadObj");
+
+    types.Component<GameStatsDisplay>("GameStatsDisplay")
+        .Unlisted()
+        .Field<&GameStatsDisplay::updateFrequency>("updateFrequency", Authored)
+        .Field<&GameStatsDisplay::fpxText>("fpxText", Authored);
 }

@@ -11,7 +11,9 @@
 class GameSettings;
 
 namespace Engine {
+class InputField;
 class SceneObject;
+class TextLabel;
 }  // namespace Engine
 
 namespace Velmor::Utility {
@@ -98,6 +100,10 @@ public:
     /// Collects the scripts' garbage, with all that only it kept alive, and hands free memory back to the system.
     static void ClearMemory();
 
+    /// Drops the data of the fonts and sprite textures that the object and its active descendants show. The assets
+    /// stay valid for whoever else holds them. Null is ignored.
+    static void UnloadAsset(const Engine::SceneObject* gameObj);
+
     /// `max` is left out for integers, and included for reals.
     static int Random(int min, int max);
     static float Random(float min, float max);
@@ -114,6 +120,9 @@ public:
     /// The first `index` UTF-16 code units; half a character is U+FFFD. Raises when there are not that many.
     static std::string GetSubString(std::string_view str, int index);
 
+    /// Of the main camera's orthographic view. Raises when there is no main camera.
+    static float CameraHalfWidth();
+
     static bool NetAvailable();
     static bool IsWifi();
     static void Vibrate() {}
@@ -124,6 +133,8 @@ public:
     // Slots that only the scripts use.
     static constexpr std::size_t slotCount = 6;
     static inline std::array<std::optional<std::string>, slotCount> speeds;
+    static inline std::array<Engine::Ref<Engine::InputField>, slotCount> inputFields;
+    static inline Engine::Ref<Engine::TextLabel> showText;
 
 private:
     static std::optional<Script::Values> CallWith(std::string_view module, std::string_view func,

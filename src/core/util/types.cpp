@@ -2,7 +2,10 @@
 #include "core/util/DevicePerformanceUtil.h"
 #include "core/util/LogUtil.h"
 #include "core/util/Util.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/types/Describer.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/TextLabel.h"
 
 using namespace Engine;
 using Velmor::Define::VersionInfo;
@@ -75,12 +78,17 @@ void DescribeUtil(Types& types) {
             .Static<&Util::GetSubString>("GetSubString")
             .StaticProperty<&Util::NetAvailable>("NetAvailable")
             .StaticProperty<&Util::IsWifi>("IsWifi")
+            .Static<&Util::UnloadAsset>("UnloadAsset")
+            .Static<&Util::CameraHalfWidth>("CameraHalfWidth")
             .Static<&Util::Vibrate>("Vibrate")
+            .Field<&Util::showText>("showText")
+            .Field<&Util::showText>("_showText")
             .Field<&Util::ScreenType>("ScreenType")
             .Field<&Util::ScreenType>("_screenType");
 
     constexpr auto everySlot = std::make_index_sequence<Util::slotCount>();
     DescribeSlots<Util::speeds>(util, "speed", everySlot);
+    DescribeSlots<Util::inputFields>(util, "inputField", everySlot);
 }
 
 }  // namespace

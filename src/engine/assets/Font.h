@@ -44,6 +44,9 @@ public:
     /// White, with the glyphs in its alpha.
     Texture& GetTexture();
 
+    /// Frees the texture. The font stays valid, and draws its characters again as they are needed.
+    void DropData() { Dismantle(); }
+
     /// Differs whenever the texture of any font has grown or been emptied: texture coordinates made before are void.
     static std::uint32_t GetAtlasGeneration();
 
