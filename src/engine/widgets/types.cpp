@@ -12,6 +12,7 @@
 #include "engine/widgets/RectMask.h"
 #include "engine/widgets/Shadow.h"
 #include "engine/widgets/SizeFitter.h"
+#include "engine/widgets/SkeletonGraphic.h"
 #include "engine/widgets/TextLabel.h"
 
 namespace Engine {
@@ -166,6 +167,18 @@ void DescribeLayouts(Types& types) {
         .Property<&SizeFitter::GetVerticalFit, &SizeFitter::SetVerticalFit>("verticalFit", both);
 }
 
+void DescribeSkeleton(Types& types) {
+    types.Component<SkeletonGraphic, Graphic>("Engine.SkeletonGraphic")
+        .Field<&SkeletonGraphic::data>("data", both)
+        .Field<&SkeletonGraphic::initialSkin>("initialSkin", both)
+        .Field<&SkeletonGraphic::startingAnimation>("startingAnimation", both)
+        .Field<&SkeletonGraphic::startingLoop>("startingLoop", both)
+        .Field<&SkeletonGraphic::timeScale>("timeScale", both)
+        .Property<&SkeletonGraphic::GetState>("state")
+        .Property<&SkeletonGraphic::GetSkin, &SkeletonGraphic::SetSkin>("skin")
+        .Method<&SkeletonGraphic::Initialize>("Initialize");
+}
+
 void DescribeEventSystem(Types& types) {
     types.Class<PointerEvent>("Engine.PointerEvent")
         .Constructor<>()
@@ -187,8 +200,8 @@ void DescribeEventSystem(Types& types) {
 }  // namespace
 
 void DescribeWidgetTypes(Types& types) {
-    for (const auto describe : {DescribeRectangles, DescribeCanvases, DescribeImages, DescribeLabel, DescribeLayouts,
-                                DescribeEventSystem, DescribeControlTypes})
+    for (const auto describe : {DescribeRectangles, DescribeCanvases, DescribeImages, DescribeLabel, DescribeSkeleton,
+                                DescribeLayouts, DescribeEventSystem, DescribeControlTypes})
         describe(types);
 }
 
