@@ -23,20 +23,7 @@ void DrawCameras() {
 }
 
 struct Frames {
-    Frames() { Loop::Add(Phase::Drawing, &Draw); }
-
-    static void Draw() {
-        Painter& painter = Painter::Current();
-        if (painter.BeginFrame()) {
-            Clear(true, true, Color::black);
-            DrawCameras();
-            painter.EndFrame(Screen());
-        } else {
-            Painter::Install(nullptr);
-            const ScopeExit restore([&] { Painter::Install(&painter); });
-            DrawCameras();
-        }
-    }
+    Frames() { Loop::Add(Phase::Drawing, &DrawFrame); }
 
     Ref<RenderTexture> screen;
     bool insideEffect = false;
@@ -52,6 +39,19 @@ void Apply(ImageEffect& effect, RenderTexture& target) {
 }  // namespace
 
 void Start() { Lasting<Frames>(); }
+
+void DrawFrame() {
+    Painter& painter = Painter::Current();
+    if (painter.BeginFrame()) {
+        Clear(true, true, Color::black);
+        DrawCameras();
+        painter.EndFrame(Screen());
+    } else {
+        Painter::Install(nullptr);
+        const ScopeExit restore([&] { Painter::Install(&painter); });
+        DrawCameras();
+    }
+}
 
 RenderTexture& Screen() {
     const Device& device = Device::Current();

@@ -12,8 +12,11 @@ namespace Graphics {
 
 inline constexpr int allPasses = -1;
 
-/// From now on, every frame draws the active cameras: those with a target texture first, then by depth.
+/// From now on, every frame ends with `DrawFrame`.
 void Start();
+
+/// Draws the active cameras: those with a target texture first, then by depth.
+void DrawFrame();
 
 /// The picture that the cameras without a target texture draw into.
 RenderTexture& Screen();

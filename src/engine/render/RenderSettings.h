@@ -27,8 +27,8 @@ struct RenderSettings : ProcessWide {
     float fogEndDistance = 300;
     float fogDensity = 0.01f;
 
-    float shadowDistance = 80;  ///< From the camera; 0 for no shadows.
-    int graphicsTier = 2;       ///< From 0, the lowest, to 2. Only kept.
+    float shadowDistance = 150;  ///< From the camera; 0 for no shadows.
+    int graphicsTier = 2;        ///< From 0, the lowest, to 2. Only kept.
     bool supportsImageEffects = true;
 };
 

@@ -35,6 +35,7 @@ constexpr BuiltInShader builtInShaders[] = {
         Shader::ui,
 #include "engine/render/shaders/UI.glsl.inc"
     },
+    {Shader::copy, "/*{}*/ vec4 Fragment() { return MainTexture(); }"},
     {Shader::hidden, R"(/*{"passes": []}*/)"},
 };
 

@@ -50,7 +50,7 @@ class Shader : public Object {
 public:
     // The built-in shaders, by the names that `Find` takes.
     static constexpr std::string_view lit = "Lit", unlit = "Unlit", blended = "Blended", additive = "Additive";
-    static constexpr std::string_view ui = "UI", hidden = "UI/Particles/Hidden";
+    static constexpr std::string_view ui = "UI", copy = "Copy", hidden = "UI/Particles/Hidden";
 
     /// A built-in shader, or the oldest loaded one of that name. Null when there is none.
     static Shader* Find(std::string_view name);
