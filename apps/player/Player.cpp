@@ -47,6 +47,7 @@ Player::Player(Options given) : options(std::move(given)) {
     Types types;
     DescribeEngineTypes(types);
     DescribeGameTypes(types);
+    Display::Describe(types);
 
     Clock::SetStep(options.step);
     if (options.seed) Random::Seed(*options.seed);
@@ -55,6 +56,7 @@ Player::Player(Options given) : options(std::move(given)) {
     Files::CreateFolder(options.data);
     Device::Current().persistentDataPath = options.data;
     InstallHost();
+    display.emplace(package.title, options.headless);
 
     package.OpenFirstScene();
     if (!BaseBehaviour::gameMgr()) throw Error("{}: no active object has the component Main", package.scenes.front());
@@ -78,23 +80,28 @@ Routine Player::RunScript(std::string source) {
 
 void Player::Run() {
     while (!IsOver()) {
+        display->PollEvents();
         Loop::RunFrame();
         WaitForNextFrame();
     }
+    if (!options.screenshot.empty()) display->RequestScreenshot(options.screenshot);
+    const bool photographed = display->FinishScreenshots();
     Scene::NotifyAll([](Component& component) { component.OnQuit(); });
 
     if (scriptFault) throw Error(*scriptFault);
     if (!script.IsDone()) throw Error("{}: the game ended before the script did", options.script);
+    if (!photographed) throw Error("a screenshot could not be taken");
 }
 
 bool Player::IsOver() const {
-    return interrupted || (script && script.IsDone()) || (options.frames && Clock::FrameCount() >= *options.frames);
+    return interrupted || display->IsQuitAsked() || (script && script.IsDone()) ||
+           (options.frames && Clock::FrameCount() >= *options.frames);
 }
 
 void Player::WaitForNextFrame() {
     using namespace std::chrono;
     const int rate = Clock::GetTargetFrameRate();
-    if (rate <= 0 || (Clock::IsStepped() && options.headless)) return;
+    if (rate <= 0 || (Clock::IsStepped() && !display->HasWindow())) return;
     nextFrame = std::max(nextFrame + nanoseconds(1s) / rate, steady_clock::now());
     std::this_thread::sleep_until(nextFrame);
 }

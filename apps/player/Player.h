@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/display/Display.h"
 #include "engine/routines/Routine.h"
 #include "player/Options.h"
 
@@ -11,7 +12,7 @@ public:
     /// Opens the first scene. Raises for a fault in a file that the options name.
     explicit Player(Options options);
 
-    /// Raises when the script does, or is cut short.
+    /// Raises when the script does, or is cut short, and when a screenshot could not be taken.
     void Run();
 
 private:
@@ -21,6 +22,7 @@ private:
     void WaitForNextFrame();
 
     Options options;
+    std::optional<Engine::Display> display;
     Engine::Routine script;
     std::optional<std::string> scriptFault;
     std::chrono::steady_clock::time_point nextFrame;

@@ -100,7 +100,6 @@ void Pen::Draw(const Stroke& stroke, std::size_t first, std::size_t count) {
     if (!shader || count == 0) return;
     std::vector<std::string> keywords = stroke.material.Keywords();
     if (stroke.shadowed) keywords.emplace_back("SHADOWS");
-    if (stroke.clip) keywords.emplace_back("CLIPPED");
 
     const int lod = shader->GetActiveLod();
     for (int index = 0; index < std::ssize(shader->Passes()); ++index) {
@@ -151,7 +150,6 @@ void Pen::SetPlacement(const Program& program, const Stroke& stroke) const {
                        glm::value_ptr(glm::mat3(Gl::Matrix(NormalMap(stroke.toWorld)))));
     glUniform4f(program.tint, stroke.tint.r, stroke.tint.g, stroke.tint.b, stroke.tint.a);
     glUniform4f(program.tiling, scale.x, scale.y, offset.x, offset.y);
-    if (const auto& clip = stroke.clip) glUniform4f(program.clipRect, clip->x, clip->y, clip->Max().x, clip->Max().y);
     if (const Texture* texture = program.texelSize >= 0 ? MainTexture(stroke) : nullptr)
         glUniform2f(program.texelSize, 1.0f / static_cast<float>(texture->GetWidth()),
                     1.0f / static_cast<float>(texture->GetHeight()));

@@ -34,8 +34,7 @@ struct Stroke {
     const PropertyBlock* properties = nullptr;
     int pass = allPasses;
     bool shadowed = false;
-    bool onTop = false;        ///< Heeds no depth, and is seen from both sides.
-    std::optional<Rect> clip;  ///< In the space of the vertices.
+    bool onTop = false;  ///< Heeds no depth, and is seen from both sides.
 };
 
 /// Draws triangles with materials, into whatever is bound.

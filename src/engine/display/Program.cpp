@@ -75,9 +75,11 @@ void Program::Attach(GLenum stage, const std::string& source, const Shader& shad
 }
 
 void Program::FindUniforms() {
-    const std::pair<std::string_view, GLint*> own[] = {{"toWorld", &toWorld},     {"normalMap", &normalMap},
-                                                       {"tint", &tint},           {"tiling", &tiling},
-                                                       {"texelSize", &texelSize}, {"clipRect", &clipRect}};
+    const std::pair<std::string_view, GLint*> own[] = {{"toWorld", &toWorld},
+                                                       {"normalMap", &normalMap},
+                                                       {"tint", &tint},
+                                                       {"tiling", &tiling},
+                                                       {"texelSize", &texelSize}};
 
     GLint count = 0;
     glGetProgramiv(linked.name, GL_ACTIVE_UNIFORMS, &count);

@@ -32,7 +32,7 @@ public:
     std::vector<Uniform> uniforms;
 
     // The locations of what the preludes declare.
-    GLint toWorld = -1, normalMap = -1, tint = -1, tiling = -1, texelSize = -1, clipRect = -1;
+    GLint toWorld = -1, normalMap = -1, tint = -1, tiling = -1, texelSize = -1;
 
 private:
     struct Linked {

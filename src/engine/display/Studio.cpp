@@ -18,6 +18,9 @@ namespace {
 constexpr int fineSamples = 4, fineShadowSide = 2048;
 constexpr int quickSamples = 1, quickShadowSide = 1024;
 
+/// How far a turned widget may reach out of the screen.
+constexpr float overlayDepth = 10'000;
+
 bool IsSoftwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name && std::ranges::any_of(std::array{"llvmpipe", "softpipe"}, [&](const char* software) {
@@ -68,8 +71,11 @@ void Studio::Copy(const Texture* source, const RenderTexture& target, const Mate
 
 void Studio::DrawOverlays(const RenderTexture& screen) {
     const Vec2 size = Sprite::WholeOf(screen).Size();
-    pen.textures.DrawInto(screen);
-    pen.SetView({.viewProjection = glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f)});
+    overlays.Build(nullptr);
+    const Vec2 pixelScale = pen.textures.DrawInto(screen);
+    pen.SetView({.viewProjection = glm::ortho(0.0f, size.x, 0.0f, size.y, -overlayDepth, overlayDepth)});
+    pen.Clear(true, false, {});
+    while (overlays.Next()) overlays.DrawNext(pen, pixelScale);
 
     Font& font = Font::BuiltIn();
     for (const Label& label : Labels::All()) {

@@ -29,6 +29,7 @@ public:
     ViewPainter views{pen};
 
 private:
+    WidgetBatches overlays;
     bool software;  ///< Whether the processor does the drawing.
 };
 

@@ -53,7 +53,7 @@ GLuint TextureCache::Prepare(const Texture* texture) {
     return copy.texture;
 }
 
-Gl::Size TextureCache::DrawInto(const RenderTexture& target) {
+Vec2 TextureCache::DrawInto(const RenderTexture& target) {
     Gl::Size size{target.GetWidth(), target.GetHeight()};
     if (size == Gl::Size{Device::Current().screenWidth, Device::Current().screenHeight} && screenPixels.width > 0)
         size = screenPixels;
@@ -67,7 +67,8 @@ Gl::Size TextureCache::DrawInto(const RenderTexture& target) {
     pixels.unresolved = pixels.samples > 1;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, pixels.unresolved ? pixels.sampled : pixels.plain);
     glViewport(0, 0, size.width, size.height);
-    return size;
+    return {static_cast<float>(size.width) / static_cast<float>(target.GetWidth()),
+            static_cast<float>(size.height) / static_cast<float>(target.GetHeight())};
 }
 
 Gl::Size TextureCache::ReadFrom(const RenderTexture& source) {

@@ -17,8 +17,8 @@ public:
     /// Brings the device's copy up to date. Null is white. This disturbs the active texture unit's binding.
     GLuint Prepare(const Texture* texture);
 
-    /// Makes it what is drawn into, and answers its true size.
-    Gl::Size DrawInto(const RenderTexture& target);
+    /// Makes it what is drawn into, and answers its true pixels to one of those it says it has.
+    Vec2 DrawInto(const RenderTexture& target);
 
     /// Makes it what pixels are read from, and answers its true size.
     Gl::Size ReadFrom(const RenderTexture& source);

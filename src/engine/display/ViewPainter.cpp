@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -63,21 +64,37 @@ bool ViewPainter::Item::DrawnBefore(const Item& other) const {
     return key(*this) < key(other);
 }
 
+bool ViewPainter::Item::Covers(const WidgetBatches::Batch& batch, const Camera& camera) const {
+    if (queue <= RenderQueue::lastOpaque) return false;
+    if (order != batch.sortingOrder) return order > batch.sortingOrder;
+    return distance < camera.WorldToViewportPoint(batch.toWorld.origin).z;
+}
+
 void ViewPainter::Draw(const Camera& camera, const RenderTexture& target) {
     const Light* sun = Light::Brightest(camera.cullingMask);
     ViewUniforms view = Describe(camera, sun);
     const std::optional<Bounds> receivers = Collect(camera);
+
+    // A font's texture must not be laid out anew under the widgets, so the scene's texts ask for their glyphs first.
+    for (const Item& item : items)
+        if (dynamic_cast<TextRenderer*>(item.renderer)) item.renderer->GetShape(camera);
+    widgets.Build(&camera);
+
     const bool shadows = receivers && (!sun || sun->castsShadows) && RenderSettings::Current().shadowDistance > 0 &&
                          shadowMap.Draw(pen, camera, *receivers, shadowMapSide, view);
 
-    pen.textures.DrawInto(target);
+    const Vec2 pixelScale = pen.textures.DrawInto(target);
     if (camera.clearMode != ClearMode::Nothing)
         pen.Clear(true, camera.clearMode == ClearMode::Color, camera.backgroundColor);
     if (camera.clearMode == ClearMode::Sky) DrawSky(camera);
 
     pen.SetView(view);
     std::ranges::sort(items, &Item::DrawnBefore);
-    for (const Item& item : items) DrawItem(item, camera, shadows);
+    for (const Item& item : items) {
+        while (widgets.Next() && item.Covers(*widgets.Next(), camera)) widgets.DrawNext(pen, pixelScale);
+        DrawItem(item, camera, shadows);
+    }
+    while (widgets.Next()) widgets.DrawNext(pen, pixelScale);
 }
 
 std::optional<Bounds> ViewPainter::Collect(const Camera& camera) {
@@ -126,7 +143,7 @@ void ViewPainter::DrawSky(const Camera& camera) {
 void ViewPainter::DrawItem(const Item& item, const Camera& camera, bool shadows) {
     Renderer& renderer = *item.renderer;
     const Shape shape = renderer.GetShape(camera);
-    if (!shape.geometry) return;
+    if (!shape.geometry || item.part >= shape.geometry->PartCount()) return;
     const std::span<const std::uint32_t> part = shape.geometry->Part(item.part);
     pen.Select(shape);
     pen.Draw({.material = *item.material,

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/display/ShadowMap.h"
+#include "engine/display/WidgetBatches.h"
 
 namespace Engine {
 
-/// Draws what a camera sees: its background, then the opaque from front to back, then the rest from back to front.
+/// Draws what a camera sees: its background, then the opaque from front to back, then the rest from back to front,
+/// with its canvases among them.
 class ViewPainter {
 public:
     explicit ViewPainter(Pen& pen) : pen(pen) {}
@@ -17,6 +19,7 @@ private:
     /// One part of a renderer's shape.
     struct Item {
         bool DrawnBefore(const Item& other) const;
+        bool Covers(const WidgetBatches::Batch& batch, const Camera& camera) const;
 
         Renderer* renderer;
         const Material* material;
@@ -35,6 +38,7 @@ private:
 
     Pen& pen;
     ShadowMap shadowMap;
+    WidgetBatches widgets;
     std::vector<Item> items;
 };
 

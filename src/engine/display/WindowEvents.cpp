@@ -6,6 +6,7 @@
 #include "engine/display/Window.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/EventSystem.h"
 
 namespace Engine {
 namespace {
@@ -39,10 +40,7 @@ void WindowEvents::Handle(const SDL_Event& event) {
             pointer = window.ToScreen(event.button.x, event.button.y);
             Press(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
             break;
-        case SDL_MOUSEWHEEL:
-            Inject::Wheel(static_cast<float>(event.wheel.y));
-            if (Device::Current().IsMobile() && !touching) notchesToPinch += static_cast<float>(event.wheel.y);
-            break;
+        case SDL_MOUSEWHEEL: Turn(static_cast<float>(event.wheel.y)); break;
         case SDL_TEXTINPUT: Inject::Type(event.text.text); break;
         case SDL_KEYDOWN:
             for (const auto& [code, key] : editingKeys)
@@ -63,6 +61,13 @@ void WindowEvents::Press(int button, bool down) {
         const MouseButton which = button == SDL_BUTTON_RIGHT ? MouseButton::Right : MouseButton::Middle;
         down ? Inject::MouseDown(which) : Inject::MouseUp(which);
     }
+}
+
+void WindowEvents::Turn(float notches) {
+    if (!Device::Current().IsMobile() || EventSystem::Raycast(pointer))
+        Inject::Wheel(notches);
+    else if (!touching)
+        notchesToPinch += notches;
 }
 
 void WindowEvents::ChangeState(int change) {

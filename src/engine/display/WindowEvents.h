@@ -8,8 +8,8 @@ namespace Engine {
 
 class Window;
 
-/// Hands what happens to the window on to the game: the left button is a finger, the wheel a pinch, losing the focus
-/// and being minimised are the focus and pause hooks.
+/// Hands what happens to the window on to the game: the left button is a finger, the wheel a pinch (but over a widget),
+/// losing the focus and being minimised are the focus and pause hooks.
 class WindowEvents {
 public:
     explicit WindowEvents(const Window& window) : window(window) {}
@@ -22,6 +22,7 @@ public:
 private:
     void Handle(const SDL_Event& event);
     void Press(int button, bool down);
+    void Turn(float notches);
     void ChangeState(int change);
     void Pinch();
 

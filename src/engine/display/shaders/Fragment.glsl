@@ -3,7 +3,6 @@ in vec2 uv, uv1, uv2;
 in vec4 color;
 
 uniform highp sampler2DShadow shadowMap;
-uniform vec4 clipRect;
 
 out vec4 outColor;
 
@@ -46,9 +45,4 @@ vec3 Fogged(vec3 lit) {
 
 vec4 Fragment();
 
-void main() {
-    outColor = Fragment();
-#ifdef CLIPPED
-    if (any(lessThan(localPosition.xy, clipRect.xy)) || any(greaterThan(localPosition.xy, clipRect.zw))) discard;
-#endif
-}
+void main() { outColor = Fragment(); }
