@@ -19,7 +19,7 @@ namespace {
 constexpr Vec3 defaultSunAngles{52, -38, 0};
 
 /// With the default ambient light, level ground in the sun then shows about its own colour.
-constexpr float sunShare = 0.42f;
+constexpr float sunShare = 0.33f;
 
 glm::mat4 ViewProjection(const Camera& camera) {
     const float near = camera.nearClipPlane, far = camera.farClipPlane;

@@ -17,8 +17,8 @@ struct RenderSettings : ProcessWide {
     Color horizonColor{0.86f, 0.93f, 0.98f};
 
     // The light on surfaces that face straight up, and straight down.
-    Color ambientSky{0.70f, 0.73f, 0.82f};
-    Color ambientGround{0.58f, 0.53f, 0.50f};
+    Color ambientSky{0.73f, 0.76f, 0.85f};
+    Color ambientGround{0.76f, 0.71f, 0.68f};
 
     bool fog = false;
     FogMode fogMode = FogMode::Linear;

@@ -26,7 +26,8 @@ float Sunlight(vec3 normal) {
 vec3 Lit(vec3 base, float gloss) {
     vec3 normal = normalize(gl_FrontFacing ? worldNormal : -worldNormal);
     float facing = dot(normal, sunDirection);
-    vec3 sun = sunColor.rgb * (max(facing, 0.0) * Sunlight(normal));
+    float reach = max(facing, 0.0);
+    vec3 sun = sunColor.rgb * (reach * (2.0 - reach) * Sunlight(normal));  // Eased, so that slanting light still counts.
 
     // Walls that the sun does not reach still differ from one another.
     vec3 ambient = mix(ambientGround.rgb, ambientSky.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.12 * min(facing, 0.0));
