@@ -3,6 +3,7 @@
 void DescribeConfigTypes(Engine::Types&);
 void DescribeStartupTypes(Engine::Types&);
 void DescribeManagerTypes(Engine::Types&);
+void DescribePoolTypes(Engine::Types&);
 void DescribeTaskTypes(Engine::Types&);
 void DescribeTimerTypes(Engine::Types&);
 void DescribeUtilTypes(Engine::Types&);
@@ -11,6 +12,7 @@ void DescribeCoreTypes(Engine::Types& types) {
     DescribeConfigTypes(types);
     DescribeStartupTypes(types);
     DescribeManagerTypes(types);
+    DescribePoolTypes(types);
     DescribeTaskTypes(types);
     DescribeTimerTypes(types);
     DescribeUtilTypes(types);

@@ -102,6 +102,9 @@ public:
     static TableManager* tableMgr();
 
 protected:
+    /// Without namespace.
+    static std::string NameOf(const std::type_info& type);
+
     // Each is looked up again while it is absent or destroyed.
     Engine::Canvas* uiCanvas();
     Engine::SceneObject* battleScene();
@@ -116,7 +119,6 @@ private:
 
     static std::vector<Entry<Velmor::Manager::BaseManager>>& Managers();
     static std::vector<Entry<BaseObject>>& ExtManagers();
-    static std::string NameOf(const std::type_info& type);
 
     template <class... Ts>
     static void AddManagers();
