@@ -1,10 +1,38 @@
 #pragma once
 
+#include <map>
+
 #include "core/framework/BaseManager.h"
+
+namespace Engine {
+class Font;
+}  // namespace Engine
 
 namespace Velmor::Manager {
 
-/// Loads the fonts.
-class FontManager : public BaseManager {};
+/// Keeps the game's fonts by name, and measures and escapes text for the scripts.
+class FontManager : public BaseManager {
+public:
+    /// `initOK` does not run when the font bundle cannot be opened.
+    void LoadFonts(Engine::Action initOK = nullptr);
+
+    /// The first font of a name stays.
+    void AddFont(Engine::Font& font);
+    Engine::Font* GetFont(const std::string& fontName) const;
+
+    /// Draws the text's characters into the font's texture ahead of their use.
+    void InitFont(const std::string& fontName, std::string_view text) const;
+
+    /// Reads groups of six characters, of which the last four are a UTF-16 unit in hexadecimal; raises if they are not.
+    std::string UnicodeToString(std::string_view text) const;
+
+    /// "\u" and the digits of each UTF-16 unit, without leading zeros.
+    std::string StringToUnicode(std::string_view text) const;
+
+    void OnDispose() override;
+
+private:
+    std::map<std::string, Engine::Ref<Engine::Font>> fonts;
+};
 
 }  // namespace Velmor::Manager

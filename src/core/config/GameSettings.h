@@ -13,6 +13,22 @@ struct TextureCompressInfo {
     bool isDynamic = false;
 };
 
+enum class PackType { PackSingleFile, PackMultiFile, PackMultiDirectory };
+enum class PackCompressType { PackCompressDirectory };
+
+struct AssetBundlePackInfo {
+    bool isPack = false;
+    std::string assetPath;
+    PackType packType = PackType::PackSingleFile;
+    std::string fileExtName;
+};
+
+struct DataBundlePackInfo {
+    std::string dataPath;
+    PackCompressType packType = PackCompressType::PackCompressDirectory;
+    std::string fileExtName;
+};
+
 /// The package's settings asset.
 class GameSettings : public Engine::Object {
 public:
@@ -32,5 +48,7 @@ public:
     int selectedAtlasIndex = -1;
     std::vector<TextureCompressInfo> atlasSettings;
     int selectedABIndex = -1;
+    std::vector<AssetBundlePackInfo> assetBundlePackSetting;
     int selectedDatasIndex = -1;
+    std::vector<DataBundlePackInfo> datasBundlePackSetting;
 };

@@ -27,6 +27,25 @@ void DescribeEnums(Types& types) {
                                             {"MAX_4096", TextureSize::MAX_4096}});
 }
 
+void DescribePackRules(Types& types) {
+    types.Enum<PackType>("PackType", {{"PackSingleFile", PackType::PackSingleFile},
+                                      {"PackMultiFile", PackType::PackMultiFile},
+                                      {"PackMultiDirectory", PackType::PackMultiDirectory}});
+    types.Enum<PackCompressType>("PackCompressType",
+                                 {{"PackCompressDirectory", PackCompressType::PackCompressDirectory}});
+    types.Class<AssetBundlePackInfo>("AssetBundlePackInfo")
+        .Unlisted()
+        .Field<&AssetBundlePackInfo::isPack>("isPack", Authored)
+        .Field<&AssetBundlePackInfo::assetPath>("assetPath", Authored)
+        .Field<&AssetBundlePackInfo::packType>("packType", Authored)
+        .Field<&AssetBundlePackInfo::fileExtName>("fileExtName", Authored);
+    types.Class<DataBundlePackInfo>("DataBundlePackInfo")
+        .Unlisted()
+        .Field<&DataBundlePackInfo::dataPath>("dataPath", Authored)
+        .Field<&DataBundlePackInfo::packType>("packType", Authored)
+        .Field<&DataBundlePackInfo::fileExtName>("fileExtName", Authored);
+}
+
 void DescribeSettings(Types& types) {
     types.Class<TextureCompressInfo>("TextureCompressInfo")
         .Unlisted()
@@ -49,13 +68,16 @@ void DescribeSettings(Types& types) {
         .Field<&GameSettings::selectedAtlasIndex>("selectedAtlasIndex", Authored)
         .Field<&GameSettings::atlasSettings>("atlasSettings", Authored)
         .Field<&GameSettings::selectedABIndex>("selectedABIndex", Authored)
-        .Field<&GameSettings::selectedDatasIndex>("selectedDatasIndex", Authored);
+        .Field<&GameSettings::assetBundlePackSetting>("assetBundlePackSetting", Authored)
+        .Field<&GameSettings::selectedDatasIndex>("selectedDatasIndex", Authored)
+        .Field<&GameSettings::datasBundlePackSetting>("datasBundlePackSetting", Authored);
 }
 
 }  // namespace
 
 void DescribeConfigTypes(Types& types) {
     DescribeEnums(types);
+    DescribePackRules(types);
     DescribeSettings(types);
 
     types.Class<AppConst>("AppConst")

@@ -8,6 +8,7 @@ void DescribeBaseTypes(Types&);
 void DescribeMathTypes(Types&);
 void DescribeRoutineTypes(Types&);
 void DescribeSceneTypes(Types&);
+void DescribeNetTypes(Types&);
 void DescribeAssetTypes(Types&);
 void DescribeInputTypes(Types&);
 void DescribeAnimationTypes(Types&);
@@ -21,10 +22,10 @@ void DescribeToolkitTypes(Types&);
 void DescribeTreeTypes(Types&);
 
 void DescribeEngineTypes(Types& types) {
-    for (const auto describe :
-         {DescribeBaseTypes, DescribeMathTypes, DescribeRoutineTypes, DescribeSceneTypes, DescribeAssetTypes,
-          DescribeInputTypes, DescribeAnimationTypes, DescribeAudioTypes, DescribeRenderTypes, DescribePhysicsTypes,
-          DescribeNavigationTypes, DescribeWidgetTypes, DescribeTweenTypes, DescribeToolkitTypes, DescribeTreeTypes})
+    for (const auto describe : {DescribeBaseTypes, DescribeMathTypes, DescribeRoutineTypes, DescribeSceneTypes,
+                                DescribeNetTypes, DescribeAssetTypes, DescribeInputTypes, DescribeAnimationTypes,
+                                DescribeAudioTypes, DescribeRenderTypes, DescribePhysicsTypes, DescribeNavigationTypes,
+                                DescribeWidgetTypes, DescribeTweenTypes, DescribeToolkitTypes, DescribeTreeTypes})
         describe(types);
 }
 

@@ -1,0 +1,171 @@
+// The loader's way from a request to its callbacks.
+
+#include <algorithm>
+
+#include "content/bundles/AssetBundleManager.h"
+#include "core/config/AppConst.h"
+#include "core/framework/BaseBehaviour.h"
+
+namespace Velmor::Manager {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float pollInterval = 0.1f;
+
+}  // namespace
+
+void AssetBundleManager::LoadAsset(const std::string& abName, AssetNames assetNames, const Type* assetType,
+                                   ObjectCallback action, Script::Function func, DownLevel downLevel) {
+    LoadAsset2(abName, std::move(assetNames), assetType, std::move(action), std::move(func), nullptr, downLevel);
+}
+
+void AssetBundleManager::LoadAsset2(const std::string& abName, AssetNames assetNames, const Type* assetType,
+                                    ObjectCallback action, Script::Function func, BundleCallback dataFun,
+                                    DownLevel downLevel) {
+    const std::string name = ResolveForLoading(abName);
+    if (name.empty()) return;
+    if (const auto* record = m_LoadedAssetBundles.Find(name); record && !(*record)->m_AssetBundle)
+        m_LoadedAssetBundles.erase(name);
+
+    std::vector<LoadAssetRequest>& pending = m_LoadRequests[name];
+    pending.push_back(
+        {assetType, std::move(assetNames), abName, std::move(func), std::move(action), std::move(dataFun)});
+    if (pending.size() > 1) return;
+
+    const Action serve = [self = shared_from_this(), name] { BaseBehaviour::StartCoroutine(self->OnLoadAsset(name)); };
+    if (name == AppConst::ResIndexFile || dontCheckDownLoadList.contains(name))
+        serve();
+    else
+        DownloadAllAB(name, downLevel, serve);
+}
+
+/// False when the bundle has no record.
+bool AssetBundleManager::AddReference(const std::string& abName) {
+    const auto* record = m_LoadedAssetBundles.Find(abName);
+    if (record) ++(*record)->m_ReferencedCount;
+    return record != nullptr;
+}
+
+Routine AssetBundleManager::OnLoadAsset(std::string abName) {
+    const auto self = shared_from_this();  // A script may make a loader, and let go of it.
+    if (!m_Dependencies.contains(abName)) CacheDependencies(abName);
+    auto record = GetLoadedAssetBundle(abName);
+    RemoveAssetBundleUnloadingList(abName);
+
+    if (record) {
+        AddReference(abName);
+        for (const std::string& dependency : CachedDependencies(abName)) AddReference(dependency);
+    } else {
+        co_await OnLoadAssetBundle(abName);
+        while (!(record = GetLoadedAssetBundle(abName)) && IsStillOpening(abName)) {
+            Log::Info("未加载完:" + abName);
+            Log::Info("2等待" + abName);
+            co_await Seconds(pollInterval);
+        }
+        Log::Info("OnLoadAsset--->>>" + abName);
+    }
+
+    auto pending = m_LoadRequests.extract(abName);
+    if (!record) co_return Log::Error("OnLoadAsset22--->>>" + abName);
+    if (pending.empty()) co_return Log::Info("跳出=" + abName);
+    for (LoadAssetRequest& request : pending.mapped())
+        co_await Serve(std::move(request), abName, record->m_AssetBundle);
+}
+
+Routine AssetBundleManager::Serve(LoadAssetRequest request, std::string abName, Ref<Bundle> bundle) {
+    if (request.dataFun) co_return request.dataFun(request.resName, bundle);
+
+    const Type& type = request.assetType ? *request.assetType : TypeOf<Object>();
+    AssetList assets;
+    if (request.assetNames) {
+        for (const std::string& assetName : *request.assetNames) {
+            Log::Info("1开始加载=" + assetName);
+            const auto load = bundle->LoadAsync(assetName, type);
+            co_await load;
+            assets.emplace_back(load->GetAsset());
+            Log::Info("1加载完成=" + assetName);
+        }
+    } else {
+        Log::Info("2开始加载=" + abName);
+        const auto load = bundle->LoadAllAsync(type);
+        co_await load;
+        assets = load->GetAssets();
+        Log::Info("2加载完成=" + abName);
+    }
+
+    if (request.sharpFunc) request.sharpFunc(assets, true);
+    if (request.luaFunc) request.luaFunc(assets);
+    request.luaFunc.Release();
+}
+
+Routine AssetBundleManager::OnLoadAssetBundle(std::string abName) {
+    if (const auto found = m_AssetBundleLoadingList.find(abName); found != m_AssetBundleLoadingList.end()) {
+        co_await JoinOpening(abName, found->second);
+        co_return;
+    }
+    const auto opening = m_AssetBundleLoadingList[abName] = std::make_shared<Opening>();
+    const auto open = Bundle::OpenFileAsync(GetAssetFullPath(abName));
+
+    CacheDependencies(abName);
+    for (const std::string& dependency : ManifestDependencies(abName)) {
+        opening->waitingOn = dependency;
+        co_await OpenDependency(abName, dependency);
+    }
+    opening->waitingOn.clear();
+    co_await open;
+
+    if (Bundle* bundle = open->GetAsset<Bundle>()) {
+        const auto record = std::make_shared<AssetBundleInfo>(bundle, opening->loaders);
+        if (!m_LoadedAssetBundles.emplace(abName, record).second) bundle->Unload();
+        Log::Info("======assetBundle=============" + abName);
+    }
+    opening->ended = true;
+    m_AssetBundleLoadingList.erase(abName);
+}
+
+Routine AssetBundleManager::JoinOpening(std::string abName, std::shared_ptr<Opening> opening) {
+    ++opening->loaders;
+    while (!opening->ended) {
+        Log::Info("1等待" + abName);
+        co_await Seconds(pollInterval);
+    }
+}
+
+/// Counts one reference of the dependency, opening it if nobody else is about to.
+Routine AssetBundleManager::OpenDependency(std::string abName, std::string dependency) {
+    if (AddReference(dependency)) co_return;
+
+    if (IsWaitingOn(dependency, abName)) {
+        ++m_AssetBundleLoadingList.at(dependency)->loaders;  // A cycle: to wait for it would be to wait for ever.
+    } else if (m_LoadRequests.contains(dependency)) {
+        while (!AddReference(dependency) &&
+               (m_LoadRequests.contains(dependency) || m_AssetBundleLoadingList.contains(dependency))) {
+            Log::Info("3等待" + dependency);
+            co_await Seconds(pollInterval);
+        }
+    } else {
+        co_await OnLoadAssetBundle(dependency);
+    }
+}
+
+/// Whether the open of `waiter` cannot end before that of `abName`, which is in progress.
+bool AssetBundleManager::IsWaitingOn(const std::string& waiter, const std::string& abName) const {
+    auto opening = m_AssetBundleLoadingList.find(waiter);
+    for (std::size_t steps = m_AssetBundleLoadingList.size(); steps > 0; --steps) {
+        if (opening == m_AssetBundleLoadingList.end()) break;
+        if (opening->first == abName) return true;
+        opening = m_AssetBundleLoadingList.find(opening->second->waitingOn);
+    }
+    return false;
+}
+
+/// In a cycle, a bundle's own open ends before that of its dependency.
+bool AssetBundleManager::IsStillOpening(const std::string& abName) const {
+    const auto isOpening = [&](const std::string& name) { return m_AssetBundleLoadingList.contains(name); };
+    return isOpening(abName) ||
+           (m_LoadedAssetBundles.contains(abName) && std::ranges::any_of(CachedDependencies(abName), isOpening));
+}
+
+}  // namespace Velmor::Manager

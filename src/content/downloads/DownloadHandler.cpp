@@ -1,0 +1,100 @@
+#include "content/downloads/DownloadHandler.h"
+
+#include <unistd.h>
+
+#include "engine/base/Files.h"
+#include "engine/base/Md5.h"
+#include "engine/base/Text.h"
+#include "engine/base/ThreadPool.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int wholeFile = 200, partOfFile = 206, rangeNotSatisfiable = 416;
+
+}  // namespace
+
+DownloadHandler::DownloadHandler(std::string_view path) : savePath(Text::Replace(path, "\\", "/")) {
+    // A disk that fails is an error of the transfer, and so is tried again.
+    Guarded([&] {
+        Files::CreateFolder(DirectoryPath());
+        Open("abe");
+    });
+}
+
+void DownloadHandler::RegisteReceiveTotalLengthBack(const Delegate<void(std::int64_t)>& back) {
+    if (back) eventTotalLength = back;
+}
+
+void DownloadHandler::RegisteProgressBack(const Delegate<void(float)>& back) {
+    if (back) eventProgress = back;
+}
+
+void DownloadHandler::RegisteCompleteBack(const Delegate<void(const std::string&)>& back) {
+    if (back) eventComplete = back;
+}
+
+void DownloadHandler::Open(const char* mode) {
+    fs.reset(std::fopen(FileNameTemp().c_str(), mode));
+    if (!fs) throw Error("cannot open {}", FileNameTemp());
+    std::setvbuf(fs.get(), nullptr, _IONBF, 0);  // The request hands over all that arrived in a frame at once.
+    std::fseek(fs.get(), 0, SEEK_END);
+    downedLength = std::ftell(fs.get());
+}
+
+void DownloadHandler::DeletePartial() {
+    fs.reset();
+    Guarded([&] { Files::Remove(FileNameTemp()); });
+}
+
+void DownloadHandler::checkResponseCode(int code) {
+    if (code == rangeNotSatisfiable) DeletePartial();
+}
+
+bool DownloadHandler::OnHead(const ReplyHead& head) {
+    if (!fs) return false;
+    if (head.status == partOfFile && head.rangeStart != downedLength) {
+        DeletePartial();  // This server cannot resume it.
+        return false;
+    }
+    if (head.status == wholeFile && downedLength > 0) Open("wbe");
+    takesBody = head.status == wholeFile || head.status == partOfFile;
+    if (takesBody && head.contentLength) ReceiveContentLength(*head.contentLength);
+    return true;
+}
+
+void DownloadHandler::ReceiveContentLength(std::int64_t length) {
+    if (__builtin_add_overflow(length, downedLength, &contentLength)) throw Error("{} is too long", FileName());
+    if (eventTotalLength) eventTotalLength(contentLength);
+}
+
+bool DownloadHandler::ReceiveData(std::string_view bytes) {
+    if (bytes.empty()) {
+        Log::Info("没有获取到数据缓存！");
+        return false;
+    }
+    if (!fs || std::fwrite(bytes.data(), 1, bytes.size(), fs.get()) != bytes.size())
+        throw Error("cannot write {}", FileNameTemp());
+    downedLength += std::ssize(bytes);
+    if (eventProgress && contentLength > 0)
+        eventProgress(static_cast<float>(downedLength) / static_cast<float>(contentLength));
+    return true;
+}
+
+void DownloadHandler::OnComplete() {
+    if (takesBody && downedLength > 0 && (contentLength == 0 || contentLength == downedLength)) CompleteContent();
+}
+
+void DownloadHandler::CompleteContent() {
+    if (!Files::Exists(FileNameTemp())) return Log::Info("生成文件失败=>下载的文件不存在！");
+    if (!expectedMd5.empty() && Md5::HexOfFile(FileNameTemp()) != Text::ToLower(Text::Trim(expectedMd5))) {
+        outcome = Outcome::Stale;
+        return DeletePartial();
+    }
+    // Waiting for the disk would hold up the frame.
+    if (fs) ThreadPool::Queue([file = std::shared_ptr<std::FILE>(std::move(fs))] { ::fdatasync(fileno(file.get())); });
+    Files::Move(FileNameTemp(), savePath);
+    outcome = Outcome::Stored;
+    if (eventComplete) eventComplete(savePath);
+}

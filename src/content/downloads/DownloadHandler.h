@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/base/Delegate.h"
+#include "engine/net/WebRequest.h"
+
+/// Streams a reply into the partial file beside its target, and moves that over the target once it is whole.
+/// Only the bytes of the file itself are ever written: an error page is dropped.
+class DownloadHandler : public Engine::WebReceiver {
+public:
+    enum class Outcome {
+        Unfinished,
+        Stored,
+        Stale,  ///< The whole file had another digest than `expectedMd5`, and was deleted.
+    };
+
+    explicit DownloadHandler(std::string_view path);
+
+    void RegisteReceiveTotalLengthBack(const Engine::Delegate<void(std::int64_t)>& back);
+    void RegisteProgressBack(const Engine::Delegate<void(float)>& back);
+    void RegisteCompleteBack(const Engine::Delegate<void(const std::string&)>& back);
+
+    /// Deletes the partial file when the server says that it is longer than the file.
+    void checkResponseCode(int code);
+
+    /// Closes the partial file, which stays.
+    void OnDispose() { fs.reset(); }
+
+    std::int64_t ContentLength() const { return contentLength; }
+    std::int64_t DownedLength() const { return downedLength; }
+    std::string FileName() const { return savePath.substr(savePath.rfind('/') + 1); }
+    std::string FileNameTemp() const { return savePath + ".temp"; }
+    std::string DirectoryPath() const { return savePath.substr(0, savePath.rfind('/')); }
+    Outcome GetOutcome() const { return outcome; }
+
+    float outTime = 0;            ///< Seconds in error.
+    float readWriteWaitTime = 0;  ///< Seconds without a new byte.
+    std::string expectedMd5;      ///< Empty when the file need not be checked.
+
+private:
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    bool OnHead(const Engine::ReplyHead& head) override;
+    bool OnData(std::string_view bytes) override { return !takesBody || ReceiveData(bytes); }
+    void OnComplete() override;
+
+    void ReceiveContentLength(std::int64_t length);
+    bool ReceiveData(std::string_view bytes);
+    void CompleteContent();
+
+    void Open(const char* mode);
+    void DeletePartial();
+
+    const std::string savePath;
+    std::unique_ptr<std::FILE, Closer> fs;
+    std::int64_t contentLength = 0;  ///< Of the whole file; 0 while it is unknown.
+    std::int64_t downedLength = 0;
+    bool takesBody = false;
+    Outcome outcome = Outcome::Unfinished;
+
+    Engine::Delegate<void(std::int64_t)> eventTotalLength;
+    Engine::Delegate<void(float)> eventProgress;
+    Engine::Delegate<void(const std::string&)> eventComplete;
+};

@@ -1,0 +1,204 @@
+#include "content/downloads/MultiDownMgr.h"
+
+#include <algorithm>
+
+#include "content/downloads/DownloadHandler.h"
+#include "core/util/Util.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/SceneObject.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int linksPerHost = 62242;
+constexpr double transferTimeout = 25;
+
+// Summed on odd frames only, so about twice as long passes.
+constexpr float longestError = 4, longestStall = 8;
+
+void CallAll(const std::vector<Action>& actions) {
+    for (const Action& action : actions) Guarded(action);
+}
+
+}  // namespace
+
+MultiDownMgr& MultiDownMgr::Instance() {
+    if (!instance) Require(SceneObject::Find("MainGame"), "the object MainGame").AddComponent<MultiDownMgr>();
+    return *instance;
+}
+
+void MultiDownMgr::OnCreate() {
+    instance = this;
+    WebRequest::SetLinksPerHost(linksPerHost);
+}
+
+void MultiDownMgr::CsSomeRequest(const std::vector<std::string>& urls, const std::vector<std::string>& paths,
+                                 DownLevel level, Action done) {
+    if (urls.empty() || urls.size() != paths.size()) {
+        if (!urls.empty()) Log::Error("CsSomeRequest接口调用错误:连接数与文件存在位置数对不上");
+        if (done) done();
+        return;
+    }
+    std::string listed;
+    for (const std::string& url : urls) listed += url + '|';
+    Log::Info("1.启动下载任务:" + listed);
+
+    const Action oneDone = [left = std::make_shared<std::size_t>(urls.size()), listed, done] {
+        if (--*left > 0) return;
+        Log::Info("2.下载任务完成" + listed);
+        if (done) done();
+    };
+    for (std::size_t i = 0; i < urls.size(); ++i) CsRequest(urls[i], paths[i], level, oneDone);
+}
+
+void MultiDownMgr::CsRequest(std::string url, std::string path, DownLevel level, Action done) {
+    const auto job = std::make_shared<MultiDownObj>(url, url.substr(0, url.find("?v=")), std::move(path), level);
+    if (done) job->csFn.push_back(std::move(done));
+    StartOrQueue(job);
+}
+
+int MultiDownMgr::downListCount() const { return static_cast<int>(multiDownDic.size()); }
+
+MultiDownMgr::Lane& MultiDownMgr::LaneOf(DownLevel level) {
+    return lanes[level == DownLevel::High ? 0 : level == DownLevel::Middle ? 1 : 2];
+}
+
+bool MultiDownMgr::HasRoom(const Lane& lane) const {
+    return downListCount() < connectLimit && std::ssize(lane.downList) < lane.limit;
+}
+
+void MultiDownMgr::StartOrQueue(const Job& job) {
+    if (Join(job)) return;
+    Lane& lane = LaneOf(job->downLevel);
+    if (job->downLevel == DownLevel::High && !HasRoom(lane)) {
+        const auto& low = LaneOf(DownLevel::Low).downList;
+        const auto& victims = low.empty() ? LaneOf(DownLevel::Middle).downList : low;
+        if (!victims.empty()) StopDownload(victims.front());
+    }
+    HasRoom(lane) ? RequestObj(job) : lane.waitList.push_back(job);
+}
+
+/// False when its file has neither arrived nor is on its way.
+bool MultiDownMgr::Join(const Job& job) {
+    if (completedKeys.contains(job->urlWithoutV)) {
+        CallAll(job->csFn);
+        return true;
+    }
+    const auto running = multiDownDic.find(job->urlWithoutV);
+    if (running == multiDownDic.end()) return false;
+    std::ranges::copy(job->csFn, std::back_inserter(running->second->csFn));
+    return true;
+}
+
+void MultiDownMgr::RequestObj(const Job& job) {
+    Log::Info("请求下载" + job->url);
+    job->beginTime = Clock::UnixMilliseconds();
+    job->downloadedBytes = 0;
+    job->checkedInFrame = 0;
+    job->hasFailed = false;
+
+    job->handler = std::make_shared<DownloadHandler>(job->path);
+    if (job->handler->DownedLength() == 0) begunAfresh.insert(job->path);
+    if (!begunAfresh.contains(job->path)) job->handler->expectedMd5 = digests[job->path];
+
+    job->webRequest = WebRequest::Get(job->url);
+    job->webRequest->SetHeader("Range", fmt::format("bytes={}-", job->handler->DownedLength()));
+    job->webRequest->SetTimeout(transferTimeout);
+    job->webRequest->SetReceiver(job->handler);
+    job->webRequest->Send();
+
+    multiDownDic[job->urlWithoutV] = job;
+    LaneOf(job->downLevel).downList.push_back(job);
+}
+
+void MultiDownMgr::StopDownload(Job job) {
+    EndTransfer(job);
+    LaneOf(job->downLevel).waitList.push_back(std::move(job));
+}
+
+void MultiDownMgr::PopDownObjInDownList() {
+    const auto canStart = [&](const Lane& lane) { return !lane.waitList.empty() && HasRoom(lane); };
+    for (auto lane = lanes.end(); (lane = std::ranges::find_if(lanes, canStart)) != lanes.end();) {
+        const Job job = std::move(lane->waitList.front());
+        lane->waitList.pop_front();
+        if (!Join(job)) return RequestObj(job);
+    }
+}
+
+void MultiDownMgr::OnFrame() {
+    if (Clock::FrameCount() % 2 == 0) return;
+    for (Lane& lane : lanes) Check(lane);
+}
+
+void MultiDownMgr::Check(Lane& lane) {
+    // A completion may start and evict jobs, so the next one is looked for afresh each time.
+    const int frame = Clock::FrameCount();
+    const auto isDue = [&](const Job& job) { return job->checkedInFrame != frame; };
+    int removed = 0;
+    for (auto due = lane.downList.end(); (due = std::ranges::find_if(lane.downList, isDue)) != lane.downList.end();) {
+        const Job job = *due;
+        job->checkedInFrame = frame;
+        removed += Check(job);
+    }
+    for (; removed > 0; --removed) PopDownObjInDownList();
+}
+
+bool MultiDownMgr::Check(const Job& job) {
+    if (!job->webRequest->IsDone()) return CheckRunning(job);
+    switch (job->handler->GetOutcome()) {
+        case DownloadHandler::Outcome::Unfinished: return CheckFailed(job);
+        case DownloadHandler::Outcome::Stored: Complete(job); break;
+        case DownloadHandler::Outcome::Stale: Restart(job); break;
+    }
+    return true;
+}
+
+bool MultiDownMgr::CheckFailed(const Job& job) {
+    DownloadHandler& handler = *job->handler;
+    if (handler.outTime > longestError) {
+        handler.checkResponseCode(job->webRequest->GetStatus());
+        Log::Info("超时重新下载:" + job->urlWithoutV);
+        Restart(job);
+        return true;
+    }
+    job->downloadedBytes = job->webRequest->GetDownloadedBytes();
+    if (!std::exchange(job->hasFailed, true) && !job->webRequest->Failed() && job->downloadedBytes == 0)
+        Log::Error("下载完成但是字节为0:" + job->url);
+    handler.outTime += Clock::DeltaTime();
+    return false;
+}
+
+bool MultiDownMgr::CheckRunning(const Job& job) {
+    const std::int64_t received = job->webRequest->GetDownloadedBytes();
+    float& stalledFor = job->handler->readWriteWaitTime;
+    if (std::exchange(job->downloadedBytes, received) != received) {
+        stalledFor = 0;
+    } else if (stalledFor <= longestStall) {
+        stalledFor += Clock::DeltaTime();
+    } else {
+        Log::Info("读写超时重新下载:" + job->urlWithoutV);
+        Velmor::Utility::Util::ClearMemory();
+        Restart(job);
+        return true;
+    }
+    return false;
+}
+
+void MultiDownMgr::EndTransfer(const Job& job) {
+    std::exchange(job->webRequest, nullptr)->Abort();
+    std::exchange(job->handler, nullptr)->OnDispose();
+    multiDownDic.erase(job->urlWithoutV);
+    std::erase(LaneOf(job->downLevel).downList, job);
+}
+
+void MultiDownMgr::Complete(const Job& job) {
+    EndTransfer(job);
+    completedKeys.insert(job->urlWithoutV);
+    CallAll(std::exchange(job->csFn, {}));
+}
+
+void MultiDownMgr::Restart(const Job& job) {
+    EndTransfer(job);
+    StartOrQueue(job);
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "content/dynamic/Adapters.h"
+
+namespace Engine {
+class Component;
+class Texture;
+}  // namespace Engine
+
+/// One line of "dynamicfiles.txt".
+struct FileVdataInfo {
+    std::string bundleName;  ///< The parts of its path, joined by '@'.
+    std::string vData;       ///< The MD5.
+    std::optional<std::string> size;
+};
+
+/// Loads dynamic resources: the bundles that the list "dynamicfiles.txt" names, by their logical path. Each comes from
+/// the data folder or the package if a copy there has the listed digest, and else from the server. A finished job is
+/// cached until a caller removes it. Callbacks may run inside the call.
+class AssetMgr {
+public:
+    using Job = LoaderBytesVO::Job;
+    using AssetType = const Engine::Type*;
+
+    /// Fetches the lists, and runs `done` once the server's has arrived; outside update mode, at once.
+    static void Init(Engine::Component* host, Engine::Action done);
+
+    // The server's list. These answer none for what it lacks.
+    static std::shared_ptr<FileVdataInfo> GetFileBundleInfo(std::string_view pathName);
+    static std::shared_ptr<FileVdataInfo> GetFileBundleInfoAllName(std::string_view name);
+    static std::optional<std::string> GetFileBundleInfoVData(const std::string& key);
+    static std::vector<std::string> GetAllfileNameList();
+
+    /// Whether it can be loaded without a download.
+    static bool CheckUpdateFile(const std::string& pathName);
+
+    /// Whether the data folder's file has this digest. One that has another is deleted.
+    static bool CheckMd5File(std::string_view pathName, std::string_view v);
+    static bool CheckMd5FileStreamingAssets(const std::string& pathName, std::string_view v);
+
+    /// Without a type, the job's data is the bundle. An unlisted path gives `errorback` null.
+    static Job LoadAssetBundle(const std::string& pathName, JobCallback callback = nullptr, AssetType resType = nullptr,
+                               AnyValue target = {}, JobCallback errorback = nullptr, bool isLoadIndex = true,
+                               bool isLoop = false);
+
+    /// As `LoadAssetBundle`; the callback gets the path, under which `GetRes` has the job.
+    static Job LoadRes(const std::string& resUrl, NameCallback callback, AssetType type = nullptr,
+                       JobCallback errorFun = nullptr, bool isLoadIndex = true, bool isLoop = false);
+
+    /// `LoadRes`, one at a time: local files by `index`, and beside them downloads in the order of asking.
+    static void AddLoadResList(const std::string& resUrl, NameCallback callback, AssetType type = nullptr,
+                               NameCallback errorFun = nullptr, int index = 1, bool isLoadIndex = true,
+                               bool isLoop = false);
+
+    /// Opens the scene's bundle. Only the latest request is answered.
+    static void LoadScene(const std::string& sceneName, const std::optional<std::string>& mapName,
+                          NameCallback callback);
+
+    // The three sources, each through the cache.
+    static Job LoadWWWPath(const std::string& newPasth, const std::string& pathName, AssetType type,
+                           JobCallback callback = nullptr, AnyValue target = {}, JobCallback errorFun = nullptr,
+                           bool isLoadIndex = true, bool isLoop = false);
+    static Job LoadStreamingAssetsPath(const std::string& newPasth, const std::string& pathName, AssetType type,
+                                       JobCallback callback = nullptr, AnyValue target = {},
+                                       JobCallback errorFun = nullptr);
+
+    /// Without a type, the job's data is the file's bytes, and it is not cached.
+    static Job LoadDataPath(const std::string& urlName, const std::string& pathName, AssetType type,
+                            JobCallback callback = nullptr, AnyValue target = {}, JobCallback errorback = nullptr,
+                            bool isLoadIndex = true);
+
+    // The cache. Removing a job unloads its bundle with all its assets.
+    static Job GetRes(const std::string& resUrl);
+    static void AddResLoad(const Job& job);
+    static void RemoveLoad(const std::string& pathName);
+    static void UnloadAssetBundleBy(const std::string& resUrl);
+    static void PrintAllResMap();
+
+    // Straight from the server, by file name, and past the cache.
+    static Job LoadWeb(const std::string& pathName, const std::optional<std::string>& v, AssetType type,
+                       JobCallback callback = nullptr, AnyValue target = {}, JobCallback errorFun = nullptr,
+                       int timeout = 0, int loadMaxIndex = LoaderBytesVO::defaultAttempts);
+    static Job Load(const std::string& pathName, AssetType type, JobCallback callback = nullptr, AnyValue target = {});
+    static void LoadModel(const std::string& path, JobCallback callback = nullptr);
+    static void ClearModel();
+
+    /// `target` is an image of the widgets, or an image or a loader of the toolkit.
+    static void LoadAndSetSprite(const std::string& path, AnyValue target);
+
+    /// Fetches a listed file into the data folder, with one attempt, and loads nothing. Exactly one action runs.
+    static void DownloadBackRes(const std::string& pathName, Engine::Action callback = nullptr,
+                                Engine::Action errorFun = nullptr);
+    static void DownloadRes(const std::string& pathName, NameCallback callback = nullptr,
+                            NameCallback errorFun = nullptr);
+
+    /// Fetches an image into the data folder, once. The callback gets `cmd` and
+    /// {"data":{"file":path},"success":true or false}.
+    static void HttpDownload(const std::string& url, const std::string& cmd,
+                             Engine::Delegate<void(std::string, std::string)> callback, float timeout = 10);
+    static Engine::Texture& ReadImg(const std::string& path, int width = 200, int height = 200);
+
+    static std::string GetByteToUtfString(std::string_view bytes, int headSize = 0);
+    static std::optional<std::string> GetExtName(AssetType type);
+    static std::string GetWWWStreamingAssetsPath();
+    static std::string DataPath();
+    static std::string FormatPath(std::string_view path);
+
+    static inline Engine::Ref<Engine::Component> LoadMonoBehaviour;  ///< Runs the routines.
+    static inline std::string WebUrl;
+
+    /// Scratch lists for putting the local queue in order.
+    static inline std::vector<std::shared_ptr<LoaderRes>> LoaderResList0, LoaderResList1, LoaderResList2;
+
+private:
+    friend class LoaderBytesVO;
+
+    /// On the host, or before `Init` on the entry component.
+    static void StartRoutine(Engine::Routine routine);
+
+    /// Writes a listed file into the data folder. Its log lines begin with `logPrefix`.
+    static bool StoreDownload(const std::string& bundleName, std::string_view bytes, std::string_view logPrefix);
+
+    static std::string AddressOf(const FileVdataInfo& entry);
+    static void ForgetPackageCopy(const std::string& bundleName);
+    static Engine::Routine FetchInBackground(FileVdataInfo entry, Engine::Action callback, Engine::Action errorFun);
+};

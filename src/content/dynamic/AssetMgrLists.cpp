@@ -1,0 +1,166 @@
+// The two lists of dynamic resources, and the tests of local copies against them.
+
+#include "content/dynamic/AssetMgr.h"
+#include "core/config/AppConst.h"
+#include "core/config/Deployment.h"
+#include "core/extensions/HashMap.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Lasting.h"
+#include "engine/base/Md5.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Component.h"
+
+using namespace Engine;
+using Velmor::Manager::GameResServerType;
+
+namespace {
+
+using FileList = HashMap<std::string, std::shared_ptr<FileVdataInfo>>;
+
+constexpr const char* listName = "dynamicfiles.txt";
+constexpr int listTimeout = 10, listAttempts = 2;
+
+struct Lists {
+    FileList fileVdataMap;                ///< The server's.
+    FileList streamingAssetFileVdataMap;  ///< The package's.
+};
+
+std::string_view BeforeFirstDot(std::string_view name) { return name.substr(0, name.find('.')); }
+std::string PackageKey(const std::string& bundleName) { return Text::Replace(bundleName, AppConst::ExtName, ""); }
+
+/// The names are file names of the data folder.
+bool IsFlat(std::string_view name) {
+    return name != "." && name.find_first_of("/\\") == name.npos && Files::Inside("", name);
+}
+
+FileList Parse(const LoaderBytesVO& job) {
+    FileList list;
+    for (const std::string& line : Text::Split(job.GetWebText().value_or(""), '\n')) {
+        const std::vector<std::string> fields = Text::Split(line, '|');
+        if (fields.size() < 2 || !IsFlat(fields[0])) continue;
+        const auto entry = std::make_shared<FileVdataInfo>(fields[0], fields[1]);
+        if (fields.size() > 2) entry->size = fields[2];
+        list.Put(Text::ToLower(BeforeFirstDot(fields[0])), entry);
+    }
+    return list;
+}
+
+std::string BaseAddress() {
+    const GameResServerType server = AppConst::gameResServerType;
+    const bool isPre = server == GameResServerType::AndroidPre || server == GameResServerType::iOSPre;
+    const char* stage = isPre ? "pre/" : AppConst::IsOfficialServer() ? "release/" : "develop/";
+    std::string address = AppConst::ResUrlFront + stage + "Android/";
+    if (AppConst::IsOfficialServer()) {
+        address =
+            Text::Replace(address, Deployment::Get("resourceLabelOverseas"), Deployment::Get("resourceLabelHome"));
+        address = Text::Replace(address, "Pellux", "Marrin");
+    }
+    return address + "DynamicRes/";
+}
+
+/// It only defeats caches: the minutes stand where the month would, and the hour is that of a 12-hour clock.
+std::string Stamp() {
+    const Date now = Clock::LocalDate();
+    return fmt::format("{0:04}{1:02}{2:02}{3:02}{1:02}{4:02}", now.year, now.minute, now.day, (now.hour + 11) % 12 + 1,
+                       now.second);
+}
+
+void RequestServerList(const std::string& stamp, const Action& done) {
+    const auto arrived = [done](AssetMgr::Job job) {
+        Log::Info("LoadUpdatecom===dynamicfiles");
+        const FileList& list = Lasting<Lists>().fileVdataMap = Parse(*job);
+        Log::Info("动态文件总数{}", list.size());
+        if (done) done();
+    };
+    const auto failed = [](AssetMgr::Job) { Log::Info("LoadUpdateerror===dynamicfiles"); };
+    LoaderBytesVO::Load(false, AssetMgr::WebUrl + listName + "?v=" + stamp, listName, &TypeOf<TextAsset>(), arrived, {},
+                        failed, listTimeout, listAttempts);
+}
+
+void RequestPackageList() {
+    const auto arrived = [](AssetMgr::Job job) {
+        const FileList& list = Lasting<Lists>().streamingAssetFileVdataMap = Parse(*job);
+        Log::Info("本地动态文件总数{}", list.size());
+    };
+    const auto failed = [](AssetMgr::Job) { Log::Error("本地没有dynamicfiles.txt"); };
+    const std::string file = AssetMgr::GetWWWStreamingAssetsPath() + "DynamicRes/" + listName;
+    LoaderBytesVO::Load(false, file, file, &TypeOf<TextAsset>(), arrived, {}, failed);
+}
+
+}  // namespace
+
+void AssetMgr::Init(Component* host, Action done) {
+    LoadMonoBehaviour = host;
+    WebUrl = BaseAddress();
+    Log::Info("AppConst.DebugMode={}======AssetMgrWebUrl={}", Text::FromBool(AppConst::DebugMode), WebUrl);
+
+    Lasting<Lists>() = {};
+    if (AppConst::UpdateMode) {
+        Log::Info("LoadUpdate=dynamicfiles{}", listName);
+        RequestServerList(Stamp(), done);
+        RequestPackageList();
+    } else if (done) {
+        done();
+    }
+}
+
+std::shared_ptr<FileVdataInfo> AssetMgr::GetFileBundleInfo(std::string_view pathName) {
+    return Lasting<Lists>().fileVdataMap.Get(Text::Replace(Text::ToLower(pathName), "/", "@"));
+}
+
+std::shared_ptr<FileVdataInfo> AssetMgr::GetFileBundleInfoAllName(std::string_view name) {
+    return GetFileBundleInfo(BeforeFirstDot(name));
+}
+
+std::optional<std::string> AssetMgr::GetFileBundleInfoVData(const std::string& key) {
+    const auto entry = Lasting<Lists>().fileVdataMap.Get(key);
+    return entry ? std::optional(entry->vData) : std::nullopt;
+}
+
+std::vector<std::string> AssetMgr::GetAllfileNameList() {
+    std::vector<std::string> names;
+    for (const auto& [key, entry] : Lasting<Lists>().fileVdataMap)
+        names.emplace_back(BeforeFirstDot(entry->bundleName));
+    return names;
+}
+
+std::string AssetMgr::AddressOf(const FileVdataInfo& entry) {
+    return WebUrl + entry.bundleName + "?v=" + Text::Trim(entry.vData);
+}
+
+bool AssetMgr::CheckMd5File(std::string_view pathName, std::string_view v) {
+    const auto file = Files::Inside(DataPath(), Text::Trim(pathName));
+    bool matches = false;
+    Guarded([&] {
+        if (!file) return;
+        Files::CreateFolder(file->substr(0, file->rfind('/')));
+        if (!Files::Exists(*file)) return;
+        matches = Md5::HexOfFile(*file) == Text::Trim(v);
+        if (!matches) Files::Remove(*file);
+    });
+    return matches;
+}
+
+bool AssetMgr::CheckMd5FileStreamingAssets(const std::string& pathName, std::string_view v) {
+    if (!Text::Contains(pathName, AppConst::ExtName)) return false;
+    const auto entry = Lasting<Lists>().streamingAssetFileVdataMap.Get(PackageKey(pathName));
+    if (entry && entry->vData != v) Log::Info("CheckMd5File本地StreamingAsset文件要替换" + pathName);
+    return entry && entry->vData == v;
+}
+
+void AssetMgr::ForgetPackageCopy(const std::string& bundleName) {
+    Lasting<Lists>().streamingAssetFileVdataMap.erase(PackageKey(bundleName));
+}
+
+bool AssetMgr::CheckUpdateFile(const std::string& pathName) {
+    if (!AppConst::UpdateMode) return true;
+    const auto entry = GetFileBundleInfo(pathName);
+    if (!entry) {
+        Log::Error("找不到AssetBundleCheckUpdateFile: " + pathName);
+        return false;
+    }
+    const bool inPackage = CheckMd5FileStreamingAssets(entry->bundleName, entry->vData);
+    return CheckMd5File(entry->bundleName, entry->vData) || inPackage;
+}
