@@ -1,10 +1,15 @@
 #include "platform/utils/Common.h"
 
+#include <array>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 
+#include <execinfo.h>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Lasting.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/base/Text.h"
 
 using namespace Engine;
@@ -20,6 +25,16 @@ struct State {
     std::deque<ThreadFunc> qThreadFunc;
 };
 
+thread_local int openSafeCalls = 0;
+
+std::string CallStack() {
+    std::array<void*, 64> frames{};
+    const int count = backtrace(frames.data(), frames.size());
+    char** const names = backtrace_symbols(frames.data(), count);
+    const ScopeExit release([names] { std::free(static_cast<void*>(names)); });
+    return names ? Text::Join({names, names + count}, "\n") : "";
+}
+
 /// "void A::Type::Method(int)" gives "Type.Method".
 std::string TypeAndMethod(std::string_view signature) {
     const std::string named = Text::Replace(signature, "(anonymous namespace)::", "");
@@ -34,6 +49,8 @@ std::string TypeAndMethod(std::string_view signature) {
 void SafeCall(const SafeFunc& function, const SafeFunc& onError) {
     if (!function) return;
     try {
+        ++openSafeCalls;
+        const ScopeExit leave([] { --openSafeCalls; });
         function();
     } catch (const std::exception&) {
         if (onError) onError();
@@ -62,7 +79,9 @@ int GetTick() {
 }
 
 std::string GetFunctionName(std::string_view text, std::source_location caller) {
-    return TypeAndMethod(caller.function_name()) + "------>>" + std::string(text);
+    const bool isSafeFunc = openSafeCalls > 0 && Text::Contains(caller.function_name(), "::operator()");
+    return (isSafeFunc ? "堆栈:" + CallStack() : TypeAndMethod(caller.function_name())) + "------>>" +
+           std::string(text);
 }
 
 }  // namespace SDK::Scripts::Utils::Common

@@ -24,6 +24,7 @@ void SendMessageByMainThread();
 int GetTick();
 
 /// "Type.Method------>>text". A logging helper passes on its own caller's place, taken as a default argument.
+/// The lambda of a safe call has no name, so the whole call stack stands for it.
 std::string GetFunctionName(std::string_view text, std::source_location caller = std::source_location::current());
 
 }  // namespace SDK::Scripts::Utils::Common
