@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace Services {
 
 /// Named texts; a missing one reads as empty.
 struct Fields : std::map<std::string, std::string> {
+    /// The decoded pairs of "a=1&b=2". Of two with one name, the first counts.
+    static Fields FromQuery(std::string_view query);
+
     std::string Get(const std::string& name) const {
         const auto found = find(name);
         return found == end() ? "" : found->second;

@@ -115,11 +115,7 @@ Reply PlatformService::Upload(const Request& request) {
 }
 
 Reply PlatformService::Notify(const Request& request) const {
-    Fields logPath;
-    for (const std::string& pair : Text::Split(request.query.Get("logPath"), '&'))
-        if (const std::size_t equals = pair.find('='); equals != pair.npos)
-            logPath[pair.substr(0, equals)] = pair.substr(equals + 1);
-
+    const Fields logPath = Fields::FromQuery(request.query.Get("logPath"));
     const bool isSigned = logPath.Get("token") == Md5::Hex(logPath.Get("time") + logPath.Get("key") + notifyKey);
     return isSigned ? Success(nullptr) : Reply::Page(403);
 }

@@ -18,7 +18,9 @@ constexpr std::size_t pieceSize = 256 << 10;
 
 Request Translate(const httplib::Request& received) {
     Request request{.method = received.method, .target = received.target, .path = received.path, .body = received.body};
-    request.query.insert(received.params.begin(), received.params.end());
+    // The library's own parser cuts a value at each "=" in it.
+    if (const std::size_t mark = request.target.find('?'); mark != std::string::npos)
+        request.query = Fields::FromQuery(std::string_view(request.target).substr(mark + 1));
     for (const auto& [name, part] : received.files) request.form[name] = part.content;
     for (const auto& [name, value] : received.headers) request.headers[Engine::Text::ToLower(name)] = value;
     return request;

@@ -29,7 +29,7 @@ TEST_F(Bridge, AnEventBeforeTheStartBuildsOneSetOfModules) {
     EXPECT_EQ(GameSDK::GamePlat().DoActionStr(11, ""), "");
 
     const App* first = App::Instance();
-    const Ref<App> second = &App::CreateSDK("GameSDK");
+    const Engine::Ref<App> second = &App::CreateSDK("GameSDK");
     EXPECT_FALSE(second);
     EXPECT_EQ(App::Instance(), first);
 }

@@ -117,7 +117,7 @@ struct Saw : Tool {};
 struct FretSaw : Saw {};
 
 TEST_F(SdkUtils, TheFactoryMakesDescribedClassesByName) {
-    Types types;
+    Engine::Types types;
     types.Class<Tool>("Shed.Tool");
     types.Class<Saw, Tool>("Shed.Saw");
     types.Class<FretSaw, Saw>("Shed.FretSaw");

@@ -22,10 +22,10 @@ Number NumberIn(const JsonValue& order, std::string_view key) {
     return Text::Parse<Number>(Json::MemberText(order, key).value_or("0"));
 }
 
-void LoadAdvert(const std::string& placement, const char* stage, Delegate<void(bool, const std::string&)> then) {
-    const auto onLoaded = [stage, then = std::move(then)](bool ret, const std::string& adId, const std::string& adType,
+void LoadAdvert(const std::string& placement, const char* label, Delegate<void(bool, const std::string&)> then) {
+    const auto onLoaded = [label, then = std::move(then)](bool ret, const std::string& adId, const std::string& adType,
                                                           const std::string&, const JsonValue&) {
-        Debuger::Log(fmt::format("视频广告,{}结果:{},广告类型:{}", stage, Text::FromBool(ret), adType));
+        Debuger::Log(fmt::format("{}{},广告类型:{}", label, Text::FromBool(ret), adType));
         then(ret, adId);
     };
     Module<Tolvik_Advert>().CreateAdvert(placement, onLoaded, rewardedVideo, "", "");
@@ -58,15 +58,16 @@ void VelmorSDKManager::ClickShop(std::string_view json, const Script::Value& /*p
 }
 
 void VelmorSDKManager::CreateAdvert(const std::string& playAdId, Function playAdCb) const {
-    LoadAdvert(playAdId, "加载", [playAdCb = std::move(playAdCb)](bool loaded, const std::string& adId) {
+    LoadAdvert(playAdId, "视频广告,加载结果:", [playAdCb = std::move(playAdCb)](bool loaded, const std::string& adId) {
         CallIfGiven(playAdCb, loaded ? "0" : "1", adId);
     });
 }
 
 void VelmorSDKManager::ClickAdvert(const std::string& playAdId, Function playAdCb) const {
     if (cAdId && !cAdId->empty()) return ShowAdvert(*cAdId, playAdCb);
-    LoadAdvert(playAdId, "创建",
-               [playAdCb = std::move(playAdCb)](bool, const std::string& adId) { ShowAdvert(adId, playAdCb); });
+    LoadAdvert(playAdId, "视频广告,创建结果:", [playAdCb = std::move(playAdCb)](bool, const std::string& adId) {
+        ShowAdvert(adId, playAdCb);
+    });
 }
 
 }  // namespace Velmor::Manager

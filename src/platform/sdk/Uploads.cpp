@@ -40,9 +40,9 @@ std::optional<std::string> StoredKey(const WebRequest& upload) {
     return Json::TextOf(keys.front());
 }
 
-void LogPost(bool hasHead, std::string_view label, std::string_view text) {
+void LogPost(bool hasHead, const char* label, std::string_view text) {
     if (hasHead)
-        Debuger::Log(fmt::format("===HttpPostUrl=={}==={}", label, Mask(text)));
+        Debuger::Log(label + Mask(text));
     else
         Log::Info(Mask(text));
 }
@@ -110,10 +110,10 @@ Routine VelmorSDKManager::Post(std::string url, std::string param, bool hasHead,
     co_await request->Send();
 
     if (request->Failed()) {
-        LogPost(hasHead, "error", request->GetError());
+        LogPost(hasHead, "===HttpPostUrl==error===", request->GetError());
         CallIfGiven(failFun);
     } else {
-        LogPost(hasHead, "text", request->GetText());
+        LogPost(hasHead, "===HttpPostUrl==text===", request->GetText());
         CallIfGiven(successFun, request->GetText());
     }
 }
