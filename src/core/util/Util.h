@@ -88,6 +88,20 @@ public:
     /// On the entry component.
     static void StartCoroutine(Engine::Routine routine);
 
+    // The operations of the loading screen, `UI::LoadingUI`.
+    static void BeginRollingText();
+    static void ChangeProgressUpdateState(bool state);
+    static void UpdateLoadingProgress(float curr, float max, bool resetProgress);
+    static void ChangeLoadingUIShowState(bool state);
+    static void ShowLoadingText(bool state);
+    static void SetIsRealLoadingBar(bool isReal);
+    static void SetDownnFileProgress(int completeCount, int totalCount);
+    static void SetIsUpdateRes(bool isUpdateRes);
+
+    // These call `luafunc(self)` when the screen has opened or closed, if both are still there.
+    static void OpenLoadingUI(const Script::Table& self, const Script::Function& luafunc);
+    static void CloseLoadingUI(const Script::Table& self, const Script::Function& luafunc);
+
     /// Null when the file is missing, or as for `InitVersionInfo`.
     static std::shared_ptr<Define::VersionInfo> GetVersionInfo(const std::string& verfile);
 

@@ -1,0 +1,132 @@
+#include "content/update/ExtractManager.h"
+
+#include <algorithm>
+
+#include "content/update/CZip.h"
+#include "content/update/ContentFiles.h"
+#include "content/update/Version.h"
+#include "core/config/AppConst.h"
+#include "core/util/Util.h"
+#include "engine/base/Device.h"
+#include "engine/base/Files.h"
+#include "engine/base/Preferences.h"
+#include "engine/base/Text.h"
+#include "engine/net/WebRequest.h"
+
+namespace Velmor::Manager {
+
+using namespace Engine;
+using Component::CZip;
+using ContentFiles::InData;
+using Utility::Util;
+
+namespace {
+
+constexpr const char* ownScripts = sizeof(void*) == 8 ? "Scripts64_" : "Scripts32_";
+constexpr int copyFlags = 0xFF;
+
+bool IsOnAndroid() { return Device::Current().platform == Platform::Android; }
+
+/// On Android the package's content can only be reached by a request.
+Routine ReadFromPackage(std::string name, std::string& bytes) {
+    const std::string source = Util::AppContentPath() + name;
+    if (!IsOnAndroid()) {
+        bytes = Files::Read(source);
+        co_return;
+    }
+    const auto request = WebRequest::Get(source);
+    request->AllowLocalFiles();
+    co_await request->Send();
+    if (request->Failed()) throw Error("cannot read {}: {}", source, request->GetError());
+    bytes = request->GetBody();
+}
+
+Routine ReadForExtraction(std::string name, std::string& bytes) {
+    Log::Info("正在解包文件:>{}{}", Util::AppContentPath(), name);
+    co_await ReadFromPackage(name, bytes);
+    if (IsOnAndroid()) Log::Info("文件{}完成状态:True,长度:{}", name, bytes.size());
+}
+
+std::optional<Version> VersionIn(const char* name) { return Version::Of(Util::GetVersionInfo(InData(name)).get()); }
+
+void WipeDataFolder() {
+    std::string folder = Util::DataPath();
+    folder.pop_back();  // With its closing slash, a link would be followed.
+    Files::Remove(folder);
+    Files::CreateFolder(folder);
+}
+
+}  // namespace
+
+Routine ExtractManager::ReadPackageVersion(Action readCb) {
+    Files::CreateFolder(Util::DataPath());
+    std::string version;
+    co_await ReadFromPackage(ContentFiles::version, version);
+    Files::Write(InData(ContentFiles::packageVersion), version);
+    if (readCb) readCb();
+}
+
+bool ExtractManager::IsResNeedExtract() const {
+    for (const char* folder : {"Tables/", "Scripts/", "LuaPB/", "Configs/"})
+        if (!Files::FolderExists(InData(folder))) return true;
+    const auto installed = VersionIn(ContentFiles::version);
+    if (!installed || !Files::Exists(InData(ContentFiles::fileList))) return true;
+    const auto package = VersionIn(ContentFiles::packageVersion);
+    return package && installed->Release() < package->Release();
+}
+
+Routine ExtractManager::ExtractFile(std::string fileName) {
+    const std::string target = InData(fileName);
+    std::string bytes;
+    co_await ReadForExtraction(fileName, bytes);
+    Files::Write(target, bytes);
+}
+
+Routine ExtractManager::OnResExtract(Action extractOK) {
+    WipeDataFolder();
+    co_await ExtractFile(ContentFiles::fileList);
+    Files::Copy(InData(ContentFiles::fileList), InData(ContentFiles::packageFileList));
+    std::string version;
+    co_await ReadForExtraction(ContentFiles::version, version);
+
+    std::vector<std::string> archives;
+    for (const std::string& line : ContentFiles::ReadLines(ContentFiles::fileList)) {
+        const std::vector<std::string> fields = ContentFiles::Fields(line);
+        if (fields.size() < 3 || (Text::ParseOr<int>(fields[2]) & copyFlags) == 0) continue;
+        if (fields[0] == ContentFiles::version) continue;
+        if (IsArchive(fields[0])) archives.push_back(fields[0]);
+        co_await ExtractFile(fields[0]);
+    }
+
+    const Action finish = [version, extractOK] {
+        Preferences::Save();  // They were deleted for this extraction, and must not outlive it.
+        Files::Write(InData(ContentFiles::version), version);
+        if (extractOK) extractOK();
+    };
+    archives.empty() ? finish() : ProcZipFiles(archives, finish);
+}
+
+bool ExtractManager::IsArchive(const std::string& name) {
+    if (name.starts_with(ownScripts)) return contains32Or64 = true;
+    return std::ranges::any_of(AppConst::DataPrefixs, [&](const std::string& start) { return name.starts_with(start); });
+}
+
+void ExtractManager::ProcZipFiles(const std::vector<std::string>& names, const Action& extractOK) const {
+    CZip& unpacker = CZip::Create();
+    for (const std::string& name : names) {
+        Log::Info("解压文件:{}", name);
+        if (contains32Or64 && name.starts_with("Scripts_")) continue;
+        Log::Info("文件{}是否存在:{}", name, Text::FromBool(Files::Exists(InData(name))));
+
+        const std::vector<std::string> pieces = ContentFiles::NamePieces(name);
+        const auto count = pieces.size() > 1 ? Text::ParseOr<std::uint32_t>(pieces[1]) : 0;
+        Log::Info("文件数:{}", count);
+        unpacker.AddUnzip(InData(name), InData(name.starts_with(ownScripts) ? "Scripts" : pieces[0]), count);
+    }
+    unpacker.DoUnzip(nullptr, [names, extractOK](bool unpacked) {
+        for (const std::string& name : names) Files::Remove(InData(name));
+        unpacked ? extractOK() : Log::Error("The package's content could not be extracted");
+    });
+}
+
+}  // namespace Velmor::Manager

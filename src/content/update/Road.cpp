@@ -1,0 +1,62 @@
+#include "content/update/Road.h"
+
+#include <algorithm>
+
+#include "content/update/CZip.h"
+#include "core/config/AppConst.h"
+#include "core/config/Deployment.h"
+#include "core/util/Util.h"
+#include "engine/base/Files.h"
+#include "engine/base/Text.h"
+#include "engine/net/WebRequest.h"
+#include "platform/bridge/GameSDK.h"
+#include "platform/sdk/VelmorSDKManager.h"
+#include "platform/utils/Mask.h"
+
+namespace Road {
+
+using namespace Engine;
+using Velmor::Manager::VelmorSDKManager;
+using Velmor::Utility::Util;
+
+void Report(std::string_view text) { BaseBehaviour::velmorsdkMgr()->SendEvent(VelmorSDKManager::startupEvent, text); }
+
+void ReportFailure(const WebRequest& request) {
+    Report(fmt::format("链接内容获取失败:{},reason:{}", SDK::Scripts::Utils::Mask(request.GetUrl()), request.GetError()));
+}
+
+bool ReportIfPage(std::string_view text) {
+    constexpr int reportedLength = 400;
+    if (!Text::Contains(text, "DOCTYPE")) return false;
+    Report("读到html页面:" + Util::GetSubString(text, std::min(reportedLength, Util::GetStringLen(text))));
+    return true;
+}
+
+std::string AskHost(SDK::Scripts::Plat::platActionID action) {
+    return SDK::Scripts::App::GameSDK::GamePlat().DoAction(action, "");
+}
+
+std::string ResourceHost() {
+    return Deployment::Get(AppConst::IsOfficialServer() ? "resourceHostOverseas" : "resourceHostHome");
+}
+
+void Store(const WebRequest& request, const std::string& file) {
+    Files::Write(file, request.GetBody());
+    Log::Info("{} 100%", request.GetUrl());
+}
+
+void UnpackOnScreen(Velmor::Component::CZip& unpacker, const Delegate<void(bool)>& done) {
+    const auto show = [](bool unpacking) {
+        Util::ChangeProgressUpdateState(unpacking);
+        Util::ShowLoadingText(unpacking);
+        Util::SetIsRealLoadingBar(unpacking);
+    };
+    show(true);
+    unpacker.DoUnzip([](float current, float total) { Util::UpdateLoadingProgress(current, total, false); },
+                     [=](bool succeeded) {
+                         show(false);
+                         done(succeeded);
+                     });
+}
+
+}  // namespace Road

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Delegate.h"
+#include "platform/bridge/platActionID.h"
+
+namespace Engine {
+class WebRequest;
+}
+
+namespace Velmor::Component {
+class CZip;
+}
+
+/// What the steps of the content road share.
+namespace Road {
+
+/// Sends the analytics event of start-up progress.
+void Report(std::string_view text);
+void ReportFailure(const Engine::WebRequest& request);
+
+/// Whether a server or a portal answered with a page of its own, whose beginning is then reported.
+bool ReportIfPage(std::string_view text);
+
+std::string AskHost(SDK::Scripts::Plat::platActionID action);
+
+/// The content server's host for the server type now in force.
+std::string ResourceHost();
+
+/// Replaces the file by the reply's body.
+void Store(const Engine::WebRequest& request, const std::string& file);
+
+/// Starts the unpacker's job, and shows it on the loading screen for as long as it runs.
+void UnpackOnScreen(Velmor::Component::CZip& unpacker, const Engine::Delegate<void(bool succeeded)>& done);
+
+}  // namespace Road

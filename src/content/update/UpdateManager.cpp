@@ -1,0 +1,169 @@
+#include "content/update/UpdateManager.h"
+
+#include <algorithm>
+
+#include "content/screens/NetErrorUI.h"
+#include "content/update/Road.h"
+#include "content/update/Version.h"
+#include "core/util/Util.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Text.h"
+#include "engine/net/WebRequest.h"
+
+namespace Velmor::Manager {
+
+using namespace Engine;
+using SDK::Scripts::Plat::platActionID;
+using UI::NetErrorUI;
+using Utility::Util;
+
+namespace {
+
+constexpr int failuresForFallback = 3;
+constexpr int failuresForTip = 5;
+constexpr int failuresForDialog = 10;
+constexpr int boundedAttempts = 6;
+
+/// Older than any package, so that the game starts with what it has.
+constexpr const char* fallbackVersions = "1.01.001-1.10.001";
+
+std::shared_ptr<WebRequest> Get(const std::string& url, int timeout) {
+    const auto request = WebRequest::Get(url);
+    request->SetTimeout(timeout);
+    return request->Send();
+}
+
+bool IsVersionRange(std::string_view text) {
+    const std::vector<std::string> ends = Text::Split(text, '-');
+    return ends.size() == 2 && Version::Parse(ends[0]) && Version::Parse(ends[1]);
+}
+
+void PrepareDownload(const std::string& url, const std::string& file) {
+    Log::Info("DownloadFile:>{}", url);
+    if (const std::size_t slash = file.rfind('/'); slash != file.npos && slash > 0)
+        Files::CreateFolder(file.substr(0, slash));
+}
+
+}  // namespace
+
+Routine UpdateManager::GetDownloadText(std::string url, std::shared_ptr<Define::DownloadText> retText, bool checkVer,
+                                       int timeout) {
+    return RequestText(std::move(url), std::move(retText), checkVer, timeout, checkVer ? &IsVersionRange : nullptr);
+}
+
+Routine UpdateManager::RequestText(std::string url, std::shared_ptr<Define::DownloadText> retText, bool checkVer,
+                                   int timeout, TextCheck isUsable) {
+    std::string text;
+    for (;; timeout = shortTimeout) {
+        Road::AskHost(platActionID::actionConnectStatus);
+        BeginCheckOverTime();
+        const auto request = webRequest = Get(url, timeout);
+        co_await request;
+        Log::Info("url={}", url);
+        text = request->GetText();
+
+        // Any status will do, and the host always has one.
+        if (checkVer) Road::AskHost(platActionID::actionConnectStatus);
+        if (checkVer && reLoadUrlCount >= failuresForFallback) {
+            Road::Report("版本文件获取超时,跳过更新");
+            text = fallbackVersions;
+            break;
+        }
+        if (!Road::ReportIfPage(text) && !request->Failed() && (!isUsable || isUsable(text))) {
+            Road::Report("链接内容获取成功:" + url);
+            break;
+        }
+        Road::ReportFailure(*request);
+        webRequest = nullptr;
+        co_await BackOff(request->GetError(), textRetryDelay);
+    }
+    EndCheckOverTime();
+    retText->text = std::move(text);
+    NoteSuccess();
+}
+
+Routine UpdateManager::DownloadFile(std::string url, std::string file, bool withProgress, int timeout) {
+    for (;;) {
+        PrepareDownload(url, file);
+        if (withProgress) Util::UpdateLoadingProgress(0, 1, true);
+        const auto request = Get(url, timeout);
+        if (withProgress) co_await FollowProgress(request);
+        co_await request;
+        if (!request->Failed()) {
+            Road::Store(*request, file);
+            break;
+        }
+        co_await BackOff("", fileRetryDelay);
+    }
+    if (withProgress) {
+        Util::UpdateLoadingProgress(1, 1, true);
+        Util::SetDownnFileProgress(completeCount, updateResCount);
+        co_await NextFrame();
+    }
+    NoteSuccess();
+}
+
+Routine UpdateManager::FollowProgress(std::shared_ptr<WebRequest> request) {
+    for (;;) {
+        co_await NextFrame();
+        if (request->Failed()) co_return;
+        Util::UpdateLoadingProgress(request->GetProgress(), 1, true);
+        if (request->IsDone()) co_return;
+        if (request->GetProgress() > 0) reLoadUrlCount = 0;
+        CheckDownloadUrlState();
+    }
+}
+
+Routine UpdateManager::DownloadFileWithoutCheck(std::string url, std::string file, int timeout, int count) {
+    for (;; ++count) {
+        PrepareDownload(url, file);
+        if (count >= boundedAttempts) co_return Log::Error("DownloadFileWithoutCheck Error:{}", url);
+        const auto request = Get(url, timeout);
+        co_await request;
+        if (!request->Failed()) co_return Road::Store(*request, file);
+    }
+}
+
+Routine UpdateManager::BackOff(std::string reason, float seconds) {
+    OnUpdateFailed(reason);
+    if (reLoadUrlCount < std::numeric_limits<int>::max()) ++reLoadUrlCount;
+    co_await Seconds(seconds);
+
+    // The dialog keeps the callback long after this routine has ended.
+    const auto mayRetry = std::make_shared<bool>(false);
+    CheckDownloadUrlState([mayRetry] { *mayRetry = true; });
+    do co_await NextFrame();
+    while (!*mayRetry);
+}
+
+void UpdateManager::NoteSuccess() {
+    reLoadUrlCount = 0;
+    CheckDownloadUrlState();
+}
+
+bool UpdateManager::CheckDownloadUrlState(const Action& callback) {
+    Log::Info("1111callback={}", callback ? "callback" : "");
+    Log::Info("1111reLoadUrlCount={}", reLoadUrlCount);
+    NetErrorUI& screen = NetErrorUI::Instance();
+    if (callback && reLoadUrlCount >= failuresForDialog) {
+        screen.DestroyPanel();
+        reLoadUrlCount = 0;
+        screen.Open(NetErrorUI::dialog, std::nullopt, callback);
+    } else if (reLoadUrlCount >= failuresForTip) {
+        screen.Open(NetErrorUI::tip, std::nullopt, nullptr);
+    } else {
+        screen.Close();
+    }
+    if (callback) callback();
+    return false;
+}
+
+void UpdateManager::OnUpdateFailed(std::string_view file) const { Log::Warning("更新失败!>{}", file); }
+
+void UpdateManager::BeginCheckOverTime() {
+    bIsCheckHttp = true;
+    BeginCheckTime = static_cast<float>(Clock::RealTime());
+}
+
+}  // namespace Velmor::Manager
