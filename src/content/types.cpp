@@ -1,5 +1,7 @@
 #include "engine/types/Describer.h"
 
+void DescribeUpdateTypes(Engine::Types&);
+void DescribeScreenTypes(Engine::Types&);
 void DescribeBundleTypes(Engine::Types&);
 void DescribeAddressableTypes(Engine::Types&);
 void DescribeDynamicResourceTypes(Engine::Types&);
@@ -7,6 +9,8 @@ void DescribeShaderTypes(Engine::Types&);
 void DescribeFontTypes(Engine::Types&);
 
 void DescribeContentTypes(Engine::Types& types) {
+    DescribeUpdateTypes(types);
+    DescribeScreenTypes(types);
     DescribeBundleTypes(types);
     DescribeAddressableTypes(types);
     DescribeDynamicResourceTypes(types);

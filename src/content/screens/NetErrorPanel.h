@@ -12,7 +12,8 @@ class TextLabel;
 
 namespace Velmor::UI::View {
 
-/// The view of the network-error screens. The dialog is its own; the tip belongs to the toolkit, and all views share it.
+/// The view of the network-error screens. The dialog is its own; the tip belongs to the toolkit, and all views share
+/// it.
 class NetErrorPanel : public GameBehaviour {
 public:
     static void HideTip();

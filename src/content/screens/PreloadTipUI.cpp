@@ -30,7 +30,8 @@ void PreloadTipUI::Open(const Action& execOK) {
 void PreloadTipUI::SetTip() {
     const bool isChinese = Road::AskHost(SDK::Scripts::Plat::platActionID::actionLangugang) == "中文";
     for (const auto& [path, id] : textOfLabel) {
-        const Tables::Text text = isChinese ? tableMgr()->GetChineseTextByCode(id) : tableMgr()->GetEnglishTextByCode(id);
+        const Tables::Text text =
+            isChinese ? tableMgr()->GetChineseTextByCode(id) : tableMgr()->GetEnglishTextByCode(id);
         Require(Screens::Part<TextLabel>(*gameObj, path), path).SetText(text.value_or(""));
     }
 }

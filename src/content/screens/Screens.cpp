@@ -1,7 +1,7 @@
 #include "content/screens/Screens.h"
 
+#include "content/bundles/ResourceManager.h"
 #include "core/util/Util.h"
-#include "engine/assets/Resources.h"
 #include "engine/widgets/RectTransform.h"
 
 namespace Velmor::UI::Screens {
@@ -14,7 +14,7 @@ Transform* Canvas() {
 }
 
 SceneObject* Create(std::string_view name) {
-    const SceneObject* source = Resources::Load<SceneObject>(fmt::format("Prefabs/UI/{}", name));
+    const SceneObject* source = BaseBehaviour::resMgr()->LoadResAsset<SceneObject>(fmt::format("Prefabs/UI/{}", name));
     if (!source) return nullptr;
     SceneObject& screen = source->CloneUnder(Canvas());
     screen.SetName(name);

@@ -108,7 +108,8 @@ Routine ExtractManager::OnResExtract(Action extractOK) {
 
 bool ExtractManager::IsArchive(const std::string& name) {
     if (name.starts_with(ownScripts)) return contains32Or64 = true;
-    return std::ranges::any_of(AppConst::DataPrefixs, [&](const std::string& start) { return name.starts_with(start); });
+    return std::ranges::any_of(AppConst::DataPrefixs,
+                               [&](const std::string& start) { return name.starts_with(start); });
 }
 
 void ExtractManager::ProcZipFiles(const std::vector<std::string>& names, const Action& extractOK) const {

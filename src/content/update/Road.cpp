@@ -22,7 +22,8 @@ using Velmor::Utility::Util;
 void Report(std::string_view text) { BaseBehaviour::velmorsdkMgr()->SendEvent(VelmorSDKManager::startupEvent, text); }
 
 void ReportFailure(const WebRequest& request) {
-    Report(fmt::format("链接内容获取失败:{},reason:{}", SDK::Scripts::Utils::Mask(request.GetUrl()), request.GetError()));
+    Report(
+        fmt::format("链接内容获取失败:{},reason:{}", SDK::Scripts::Utils::Mask(request.GetUrl()), request.GetError()));
 }
 
 bool ReportIfPage(std::string_view text) {

@@ -12,7 +12,8 @@ using namespace Velmor::Manager;
 void DescribeUpdateTypes(Types& types) {
     types.Component<Velmor::Component::CZip>("Velmor.Component.CZip").Unlisted();
 
-    types.Class<ExtractManager, BaseManager>("Velmor.Manager.ExtractManager")
+    types
+        .Class<ExtractManager, BaseManager>("Velmor.Manager.ExtractManager")
         // Its routines outlive a script's reference, so it lasts as the registered one does.
         .Static<[] { return &Lasting<std::list<ExtractManager>>().emplace_back(); }>("New")
         .Method<&ExtractManager::ReadPackageVersion>("ReadPackageVersion")

@@ -6,6 +6,10 @@
 /// The scripts' facade of engine, platform and content operations. Each family has a source file of its own.
 class CSUtilManager : public Velmor::Manager::BaseManager {
 public:
+    // Constants of the build.
+    static bool isEditor() { return false; }
+    static bool isiOSSys() { return false; }
+
     // The main-thread task queue: CSUtilManagerTasks.cpp.
 
     /// A routine that runs the action and waits once. It is not queued.
