@@ -1,3 +1,11 @@
 #include "engine/types/Describer.h"
 
-void DescribeCameraTypes(Engine::Types&) {}
+void DescribeCameraControlTypes(Engine::Types&);
+void DescribeCameraMotionTypes(Engine::Types&);
+void DescribeEffectTypes(Engine::Types&);
+
+void DescribeCameraTypes(Engine::Types& types) {
+    DescribeCameraControlTypes(types);
+    DescribeCameraMotionTypes(types);
+    DescribeEffectTypes(types);
+}

@@ -1,5 +1,9 @@
 #include "engine/types/Describer.h"
 
+void DescribeBuildingTypes(Engine::Types&);
 void DescribeKitchenTypes(Engine::Types&);
 
-void DescribeSimulationTypes(Engine::Types& types) { DescribeKitchenTypes(types); }
+void DescribeSimulationTypes(Engine::Types& types) {
+    DescribeBuildingTypes(types);
+    DescribeKitchenTypes(types);
+}

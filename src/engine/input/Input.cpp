@@ -226,6 +226,7 @@ void Inject::Drag(Vec2 from, Vec2 to, int steps) { Gesture({{from, to}}, steps);
 void Inject::Pinch(Vec2 center, float from, float to, int steps) {
     const Vec2 start{from / 2, 0}, end{to / 2, 0};
     Gesture({{center - start, center - end}, {center + start, center + end}}, steps);
+    EndFrame();  // A frame without fingers, by which those who watch know that the pinch is over.
 }
 
 bool Inject::IsDone() { return State().queue.empty() && !State().busy; }

@@ -25,6 +25,14 @@ void OwnAssets::Hold(const Object* asset) {
 
 Object& OwnAssets::OwnCopy(Object& asset) {
     if (const Share* share = Find(asset); share && share->madeHere) return asset;
+    return Copy(asset);
+}
+
+void OwnAssets::Release(const Object& asset) {
+    if (const Share* share = Find(asset)) shares.erase(shares.begin() + (share - shares.data()));
+}
+
+Object& OwnAssets::Copy(const Object& asset) {
     Object& copy = asset.Clone();
     copy.SetName(asset.GetName());
     shares.push_back({std::make_shared<Lease>(copy), true});

@@ -17,9 +17,13 @@ public:
         return asset ? &static_cast<T&>(OwnCopy(*asset)) : nullptr;
     }
 
+    /// A new copy of the same name, even of a copy.
+    Object& Copy(const Object& asset);
+
     /// Keeps the asset alive if it is another renderer's copy.
     void Hold(const Object* asset);
 
+    void Release(const Object& asset);
     void Release() { shares.clear(); }
 
 private:

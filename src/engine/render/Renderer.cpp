@@ -24,6 +24,14 @@ void Renderer::SetMaterial(Material* material) {
     materials.front() = material;
 }
 
+Material& Renderer::SetMaterialCopy(const Material& source) {
+    auto& copy = static_cast<Material&>(ownAssets.Copy(source));
+    SetMaterial(&copy);
+    const Material* previous = std::exchange(lastCopy, copy);
+    if (previous && previous != &source) ownAssets.Release(*previous);
+    return copy;
+}
+
 void Renderer::SetMaterials(std::vector<Ref<Material>> list) {
     for (const Material* material : list) ownAssets.Hold(material);
     materials = std::move(list);

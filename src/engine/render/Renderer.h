@@ -36,6 +36,9 @@ public:
     void SetMaterial(Material* material);
     void SetMaterials(std::vector<Ref<Material>> list);
 
+    /// Puts a new copy of its own in the first slot, and lets go of the one that the previous call made.
+    Material& SetMaterialCopy(const Material& source);
+
     /// What a part is drawn with; null for nothing.
     Material* MaterialFor(std::size_t part) const;
 
@@ -64,6 +67,7 @@ protected:
 
 private:
     std::vector<Ref<Material>> materials;
+    Ref<Material> lastCopy;
 };
 
 }  // namespace Engine

@@ -1,0 +1,58 @@
+#include "camera/effects/BlurTextureOnce.h"
+#include "camera/effects/FogController.h"
+#include "camera/effects/FrameAnimation.h"
+#include "camera/effects/ModelFade.h"
+#include "camera/effects/SimpleLightController.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/types/Describer.h"
+
+using namespace Engine;
+
+void DescribeEffectTypes(Types& types) {
+    types.Component<BlurTextureOnce>("BlurTextureOnce")
+        .Unlisted()
+        .Field<&BlurTextureOnce::DownSampleNum>("DownSampleNum", Authored)
+        .Field<&BlurTextureOnce::BlurSize>("BlurSize", Authored);
+
+    types.Component<ModelFade>("ModelFade")
+        .Unlisted()
+        .Field<&ModelFade::loopTime>("loopTime", Authored)
+        .Field<&ModelFade::startColor>("startColor", Authored)
+        .Field<&ModelFade::endColor>("endColor", Authored);
+
+    types.Component<SimpleLightController>("SimpleLightController")
+        .Unlisted()
+        .Field<&SimpleLightController::SecSceneLight>("SecSceneLight", Authored)
+        .Field<&SimpleLightController::ShadowColor>("ShadowColor", Authored)
+        .Field<&SimpleLightController::useFirstLight>("useFirstLight", Authored)
+        .Field<&SimpleLightController::FirstCharacterLight>("FirstCharacterLight", Authored)
+        .Field<&SimpleLightController::SecCharacterLight>("SecCharacterLight", Authored)
+        .Field<&SimpleLightController::ShadowCharacterColor>("ShadowCharacterColor", Authored);
+
+    types.Component<FogController>("FogController")
+        .Unlisted()
+        .Field<&FogController::fogColor>("fogColor", Authored)
+        .Field<&FogController::attention>("attention", Authored)
+        .Field<&FogController::offsetH>("offsetH", Authored)
+        .Field<&FogController::lit>("lit", Authored)
+        .Field<&FogController::skyColor>("skyColor", Authored)
+        .Field<&FogController::sky>("sky", Authored)
+        .Field<&FogController::scatterColor>("scatterColor", Authored)
+        .Field<&FogController::scatter>("scatter", Authored)
+        .Field<&FogController::fogStartDistance>("fogStartDistance", Authored)
+        .Field<&FogController::fogEndDistance>("fogEndDistance", Authored);
+
+    types.Component<FrameAnimation>("FrameAnimation")
+        .Unlisted()
+        .Field<&FrameAnimation::rowCount>("rowCount", Authored)
+        .Field<&FrameAnimation::colCount>("colCount", Authored)
+        .Field<&FrameAnimation::fps>("fps", Authored)
+        .Field<&FrameAnimation::manualScale>("manualScale", Authored)
+        .Field<&FrameAnimation::manualScaleX>("manualScaleX", Authored)
+        .Field<&FrameAnimation::manualScaleY>("manualScaleY", Authored)
+        .Field<&FrameAnimation::manualScaleZ>("manualScaleZ", Authored)
+        .Field<&FrameAnimation::isLoop>("isLoop", Authored)
+        .Field<&FrameAnimation::Is_XZ_Plane>("Is_XZ_Plane", Authored);
+}
