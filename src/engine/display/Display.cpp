@@ -64,7 +64,7 @@ bool Display::BeginFrame() {
         for (const Screenshot& screenshot : ofThisFrame) Fail(screenshot, whyNoStudio);
         return false;
     }
-    studio->SetQuality(!ofThisFrame.empty());
+    studio->BeginFrame(!ofThisFrame.empty());
     return true;
 }
 

@@ -35,6 +35,8 @@ constexpr GLenum comparisons[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, 
                                   GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
 constexpr GLenum stencilOperations[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT};
 
+constexpr std::string_view emissionMap = "_EmissionMap";
+
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 void SetState(const ShaderPass& pass, const Stroke& stroke) {
@@ -74,6 +76,7 @@ const Texture* MainTexture(const Stroke& stroke) {
 Pen::Pen() { SetView({}); }
 
 void Pen::SetView(ViewUniforms view) {
+    foggy = view.fogFactors != ViewUniforms().fogFactors;
     view.time = static_cast<float>(Clock::Time());
     glBindBufferBase(GL_UNIFORM_BUFFER, Program::viewBinding, viewBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof view, &view, GL_STREAM_DRAW);
@@ -98,8 +101,7 @@ void Pen::Select(const Shape& shape) {
 void Pen::Draw(const Stroke& stroke, std::size_t first, std::size_t count) {
     Shader* shader = stroke.material.shader;
     if (!shader || count == 0) return;
-    std::vector<std::string> keywords = stroke.material.Keywords();
-    if (stroke.shadowed) keywords.emplace_back("SHADOWS");
+    const std::vector<std::string> keywords = KeywordsFor(stroke);
 
     const int lod = shader->GetActiveLod();
     for (int index = 0; index < std::ssize(shader->Passes()); ++index) {
@@ -141,6 +143,15 @@ void Pen::Sweep() {
     textures.Sweep();
     programs.Sweep();
     meshes.Sweep();
+}
+
+std::vector<std::string> Pen::KeywordsFor(const Stroke& stroke) const {
+    std::vector<std::string> keywords = stroke.material.Keywords();
+    if (stroke.shadowed) keywords.emplace_back("SHADOWS");
+    if (foggy) keywords.emplace_back("FOG");
+    if (!MainTexture(stroke)) keywords.emplace_back("UNTEXTURED");
+    if (!Find(stroke, emissionMap).texture) keywords.emplace_back("NO_EMISSION_MAP");
+    return keywords;
 }
 
 void Pen::SetPlacement(const Program& program, const Stroke& stroke) const {

@@ -65,9 +65,13 @@ public:
 private:
     using Variants = std::vector<std::map<std::vector<std::string>, std::unique_ptr<Program>>>;  ///< By pass.
 
+    /// The material's, and those that spare a shader the work it has no use for: the processor may be drawing.
+    std::vector<std::string> KeywordsFor(const Stroke& stroke) const;
+
     void SetPlacement(const Program& program, const Stroke& stroke) const;
     void SetProperties(const Program& program, const Stroke& stroke);
 
+    bool foggy = false;
     Gl::Buffer viewBuffer;
     Gl::PerAsset<Variants> programs;
     Gl::PerAsset<VertexStore> meshes;

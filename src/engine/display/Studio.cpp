@@ -1,11 +1,10 @@
 #include "engine/display/Studio.h"
 
-#include <algorithm>
-
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/assets/Font.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Clock.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/render/Labels.h"
 #include "engine/render/Lettering.h"
@@ -14,19 +13,16 @@
 namespace Engine {
 namespace {
 
-// Every OpenGL ES 3 device has these. A window that the processor draws gets the lesser ones.
+// Every OpenGL ES 3 device has these.
 constexpr int fineSamples = 4, fineShadowSide = 2048;
 constexpr int quickSamples = 1, quickShadowSide = 1024;
 
+// A window whose slow frames come to outnumber the others by this many is drawn the quick way from then on.
+constexpr double slowFrameSeconds = 0.06;
+constexpr int mostSlowFrames = 20;
+
 /// How far a turned widget may reach out of the screen.
 constexpr float overlayDepth = 10'000;
-
-bool IsSoftwareRenderer() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name && std::ranges::any_of(std::array{"llvmpipe", "softpipe"}, [&](const char* software) {
-               return std::string_view(name).starts_with(software);
-           });
-}
 
 /// Each pixel becomes the mean of those that it covers.
 void Shrink(std::span<const ByteColor> pixels, Gl::Size size, Texture& smaller) {
@@ -45,12 +41,11 @@ void Shrink(std::span<const ByteColor> pixels, Gl::Size size, Texture& smaller) 
 
 }  // namespace
 
-Studio::Studio(const std::string& title, bool shown) : window(title, shown), software(IsSoftwareRenderer()) {
-    glDisable(GL_DITHER);
-}
+Studio::Studio(const std::string& title, bool shown) : window(title, shown) { glDisable(GL_DITHER); }
 
-void Studio::SetQuality(bool forScreenshot) {
-    const bool fine = forScreenshot || !software;
+void Studio::BeginFrame(bool forScreenshot) {
+    const bool fine = forScreenshot || slowFrames < mostSlowFrames;
+    frameBegan = Clock::RealTime();
     pen.textures.screenPixels = forScreenshot ? Gl::Size{} : window.GetPicture().size;
     pen.textures.samples = fine ? fineSamples : quickSamples;
     views.shadowMapSide = fine ? fineShadowSide : quickShadowSide;
@@ -97,6 +92,9 @@ void Studio::Show(const RenderTexture& screen) {
     glBlitFramebuffer(0, 0, drawn.width, drawn.height, x, y, x + size.width, y + size.height, GL_COLOR_BUFFER_BIT,
                       drawn == size ? GL_NEAREST : GL_LINEAR);
     window.Present();
+
+    const bool slow = Clock::RealTime() - frameBegan > slowFrameSeconds;
+    if (slowFrames < mostSlowFrames) slowFrames = std::max(slowFrames + (slow ? 1 : -1), 0);
 }
 
 std::string Studio::Photograph(const RenderTexture& screen, int width) {

@@ -12,7 +12,7 @@ public:
     Studio(const std::string& title, bool shown);
 
     /// Sets how finely, and at what true size, the screen is drawn.
-    void SetQuality(bool forScreenshot);
+    void BeginFrame(bool forScreenshot);
 
     void Copy(const Texture* source, const RenderTexture& target, const Material* material, int pass);
 
@@ -30,7 +30,8 @@ public:
 
 private:
     WidgetBatches overlays;
-    bool software;  ///< Whether the processor does the drawing.
+    double frameBegan = 0;
+    int slowFrames = 0;
 };
 
 }  // namespace Engine

@@ -7,6 +7,13 @@
 #include "engine/base/Device.h"
 #include "engine/base/Error.h"
 
+#if __has_feature(thread_sanitizer)
+/// The software renderer's threads meet in ways that the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "race:swrast_dri.so\nrace:libgallium\n";
+}
+#endif
+
 namespace Engine {
 namespace {
 
@@ -36,6 +43,7 @@ Window::Window(const std::string& title, bool shown) {
         Open(title, shown);
     } catch (const Error&) {
         Close();
+        SDL_Quit();  // The next window may then choose another video driver.
         throw;
     }
 }
@@ -60,6 +68,9 @@ void Window::Open(const std::string& title, bool shown) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    // The graphics driver stays until the process ends: unloaded, it leaves memory behind.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) throw Error("no OpenGL ES 3: {}", SDL_GetError());
+
     const Gl::Size size = shown ? FirstSize() : Gl::Size{1, 1};
     window = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
@@ -72,7 +83,6 @@ void Window::Open(const std::string& title, bool shown) {
 void Window::Close() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
 }
 
 Window::Area Window::GetPicture() const {

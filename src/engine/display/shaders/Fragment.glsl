@@ -6,8 +6,13 @@ uniform highp sampler2DShadow shadowMap;
 
 out vec4 outColor;
 
-// The bias keeps text crisp in a window that is smaller than the screen.
-vec4 MainTexture() { return texture(_MainTex, uv, -0.6); }
+vec4 MainTexture() {
+#ifdef UNTEXTURED
+    return vec4(1.0);
+#else
+    return texture(_MainTex, uv, -0.6);  // The bias keeps text crisp in a window that is smaller than the screen.
+#endif
+}
 
 // How much of the sun is not hidden. Looking from a little above the surface keeps it from shading itself.
 float Sunlight(vec3 normal) {
@@ -39,9 +44,13 @@ vec3 Lit(vec3 base, float gloss) {
 }
 
 vec3 Fogged(vec3 lit) {
+#ifdef FOG
     float away = distance(cameraPosition, worldPosition);
     float clearness = clamp(fogFactors.x - away * fogFactors.y, 0.0, 1.0) * exp(-away * fogFactors.z);
     return mix(fogColor.rgb, lit, clearness);
+#else
+    return lit;
+#endif
 }
 
 vec4 Fragment();

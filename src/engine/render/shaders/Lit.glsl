@@ -10,7 +10,11 @@ vec4 Fragment() {
 #ifdef _ALPHATEST_ON
     if (base.a < _Cutoff) discard;
 #endif
-    vec3 lit = Fogged(Lit(base.rgb, _Gloss) + texture(_EmissionMap, uv).rgb * _EmissionColor.rgb);
+    vec3 glow = _EmissionColor.rgb;
+#ifndef NO_EMISSION_MAP
+    glow *= texture(_EmissionMap, uv).rgb;
+#endif
+    vec3 lit = Fogged(Lit(base.rgb, _Gloss) + glow);
 #if defined(_ALPHAPREMULTIPLY_ON)
     return vec4(lit * base.a, base.a);
 #elif defined(_ALPHABLEND_ON)
