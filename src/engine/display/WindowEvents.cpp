@@ -26,14 +26,17 @@ constexpr std::pair<SDL_Keycode, Key> editingKeys[] = {
 
 void WindowEvents::Poll() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    InjectHeldMove();
     if (notchesToPinch != 0 && Inject::IsDone()) Pinch();
 }
 
 void WindowEvents::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
+            InjectHeldMove();
             pointer = window.ToScreen(event.motion.x, event.motion.y);
-            touching ? Inject::TouchMove(pointer) : Inject::MouseMove(pointer);
+            moveHeld = touching;
+            if (!touching) Inject::MouseMove(pointer);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -52,11 +55,15 @@ void WindowEvents::Handle(const SDL_Event& event) {
     }
 }
 
+void WindowEvents::InjectHeldMove() {
+    if (std::exchange(moveHeld, false) && touching) Inject::TouchMove(pointer);
+}
+
 void WindowEvents::Press(int button, bool down) {
     if (button == SDL_BUTTON_LEFT) {
         touching = down;
         notchesToPinch = 0;
-        down ? Inject::TouchDown(pointer) : Inject::TouchUp();
+        down ? Inject::TouchDown(pointer) : Inject::TouchUpAt(pointer);
     } else if (button == SDL_BUTTON_RIGHT || button == SDL_BUTTON_MIDDLE) {
         const MouseButton which = button == SDL_BUTTON_RIGHT ? MouseButton::Right : MouseButton::Middle;
         down ? Inject::MouseDown(which) : Inject::MouseUp(which);

@@ -21,6 +21,7 @@ public:
 
 private:
     void Handle(const SDL_Event& event);
+    void InjectHeldMove();
     void Press(int button, bool down);
     void Turn(float notches);
     void ChangeState(int change);
@@ -30,6 +31,7 @@ private:
     Vec2 pointer;
     float notchesToPinch = 0;
     bool touching = false;
+    bool moveHeld = false;  ///< The finger's latest move waits, so that a lift straight after it makes a flick.
     bool paused = false;
     bool quitAsked = false;
 };

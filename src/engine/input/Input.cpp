@@ -94,6 +94,14 @@ struct Devices {
         return true;
     }
 
+    bool LiftAt(int finger, Vec2 position) {
+        Touch* touch = Find(finger);
+        if (!touch || touch->IsOver()) return true;
+        if (touch->phase != TouchPhase::Stationary) return false;
+        *touch = {finger, position, position - touch->position, TouchPhase::Ended};
+        return true;
+    }
+
     bool MoveMouse(Vec2 position) {
         if (std::ranges::any_of(buttons, &Button::changed)) return false;
         pointer = position;
@@ -179,6 +187,11 @@ void Inject::TouchMove(Vec2 position, int finger) {
 
 void Inject::TouchUp(int finger) {
     Enqueue([=](Devices& devices) { return devices.Lift(finger, TouchPhase::Ended); });
+}
+
+void Inject::TouchUpAt(Vec2 position, int finger) {
+    RequireFinite(position);
+    Enqueue([=](Devices& devices) { return devices.LiftAt(finger, position); });
 }
 
 void Inject::TouchCancel(int finger) {

@@ -71,6 +71,9 @@ namespace Inject {
 void TouchDown(Vec2 position, int finger = 0);
 void TouchMove(Vec2 position, int finger = 0);
 void TouchUp(int finger = 0);
+
+/// Lifts a finger that is still moving: its last frame has the step to that position.
+void TouchUpAt(Vec2 position, int finger = 0);
 void TouchCancel(int finger = 0);
 
 void MouseMove(Vec2 position);

@@ -58,6 +58,7 @@ void DescribeInputTypes(Types& types) {
         .Static<awaitable<&Inject::TouchDown>>("TouchDown", 0)
         .Static<awaitable<&Inject::TouchMove>>("TouchMove", 0)
         .Static<awaitable<&Inject::TouchUp>>("TouchUp", 0)
+        .Static<awaitable<&Inject::TouchUpAt>>("TouchUpAt", 0)
         .Static<awaitable<&Inject::TouchCancel>>("TouchCancel", 0)
         .Static<awaitable<&Inject::MouseMove>>("MouseMove")
         .Static<awaitable<&Inject::MouseDown>>("MouseDown", MouseButton::Left)
