@@ -5,6 +5,7 @@
 #include "engine/base/Lasting.h"
 #include "engine/base/Loop.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Graphic.h"
@@ -37,7 +38,19 @@ public:
         const Canvas* canvas = hit ? hit->GetCanvas() : nullptr;
         camera = canvas ? canvas->GetEventCamera() : nullptr;
         Hover(hit ? &hit->GetObject() : nullptr);
-        if (down && event.delta != Vec2{}) Drag();
+    }
+
+    /// Not in the frame of the release, whose last step is left for the end of the drag to read as a flick.
+    void Drag() {
+        if (!down || !dragged || event.delta == Vec2{}) return;
+        if (!event.dragging) {
+            if (Distance(event.position, event.pressPosition) < EventSystem::dragThreshold) return;
+            event.dragging = true;
+            if (event.pressed != dragged) Send(std::exchange(event.pressed, nullptr), &PressHandler::OnPointerUp);
+            if (clicked != dragged) clicked = nullptr;
+            Send(dragged, &DragHandler::OnBeginDrag);
+        }
+        Send(dragged, &DragHandler::OnDrag);
     }
 
     void Press() {
@@ -99,18 +112,6 @@ private:
                 Send(now, &HoverHandler::OnPointerEnter);
     }
 
-    void Drag() {
-        if (!dragged) return;
-        if (!event.dragging) {
-            if (Distance(event.position, event.pressPosition) < EventSystem::dragThreshold) return;
-            event.dragging = true;
-            if (event.pressed != dragged) Send(std::exchange(event.pressed, nullptr), &PressHandler::OnPointerUp);
-            if (clicked != dragged) clicked = nullptr;
-            Send(dragged, &DragHandler::OnBeginDrag);
-        }
-        Send(dragged, &DragHandler::OnDrag);
-    }
-
     PointerEvent event;
     Ref<Camera> camera;
     Ref<SceneObject> clicked, dragged;  ///< Who would take a click or a drag of this press.
@@ -121,6 +122,7 @@ class Pointers {
 public:
     Pointers() {
         Loop::Add(Phase::Pointer, [this] { Update(); });
+        Physics::AddPointerCover([](Vec2 point) { return EventSystem::Raycast(point) != nullptr; });
     }
 
     std::optional<Pointer> mouse;  ///< From its first use until a finger comes down.
@@ -140,6 +142,7 @@ private:
 
         if (touch.phase != TouchPhase::Canceled) finger->MoveTo(touch.position);
         if (touch.phase == TouchPhase::Began) finger->Press();
+        if (touch.phase == TouchPhase::Moved) finger->Drag();
         if (touch.phase == TouchPhase::Ended) finger->Release();
         if (!touch.IsOver()) return;
         finger->Leave();
@@ -154,7 +157,7 @@ private:
         if (!mouse) mouse.emplace(PointerEvent::mouseId, Input::PointerPosition());
         mouse->MoveTo(Input::PointerPosition());
         if (pressed) mouse->Press();
-        if (!Input::IsHeld(MouseButton::Left)) mouse->Release();
+        Input::IsHeld(MouseButton::Left) ? mouse->Drag() : mouse->Release();
         if (notches != 0) mouse->Scroll(notches);
     }
 

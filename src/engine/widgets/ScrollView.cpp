@@ -52,8 +52,12 @@ ScrollView::Extent ScrollView::Measure() const {
 Vec2 ScrollView::GetNormalizedPosition() const {
     const Extent extent = Measure();
     Vec2 position;
-    for (const Axis axis : axes)
-        position.*axis = extent.range.*axis > tolerance ? extent.scrolled.*axis / extent.range.*axis : 0;
+    for (const Axis axis : axes) {
+        // At either end the answer is exact, whatever the rounding.
+        const float scrolled = extent.scrolled.*axis, range = extent.range.*axis;
+        if (range > tolerance && std::abs(scrolled) > tolerance)
+            position.*axis = std::abs(scrolled - range) > tolerance ? scrolled / range : 1;
+    }
     return position;
 }
 

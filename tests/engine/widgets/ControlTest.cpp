@@ -73,6 +73,22 @@ TEST_F(ControlTest, OnlyTheTopmostGraphicIsHitButEachSurfaceAnswersForItself) {
     }
 }
 
+TEST_F(ControlTest, OnlyAPressThatMissesTheWidgetsReachesACollider) {
+    struct Wall : Component {
+        void OnColliderPressed() override { ++presses; }
+        int presses = 0;
+    };
+    Spawn(R"({"components": [{"type": "Camera"}]})");
+    const Wall& wall =
+        Spawn(R"({"position": [0, 0, 10], "scale": [20, 20, 1], "components": [{"type": "BoxCollider"}]})")
+            .AddComponent<Wall>();
+    SpawnCanvas(*this, R"({"components": [{"type": "Image"}]})");
+    Tap(*this, FromCentre(0, 0));
+    EXPECT_EQ(wall.presses, 0);
+    Tap(*this, FromCentre(200, 0));
+    EXPECT_EQ(wall.presses, 1);
+}
+
 TEST_F(ControlTest, AButtonKeepsItsAuthoredCallsAndMayBeDestroyedByItsClick) {
     const Ref<SceneObject> root = SpawnCanvas(*this, R"({"name": "tip", "active": false},
         {"name": "a", "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "#tip", "active": true}]}]})");
