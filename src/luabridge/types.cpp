@@ -1,5 +1,19 @@
 #include "engine/types/Describer.h"
 
 void DescribeFacadeTypes(Engine::Types&);
+void DescribeButtonTypes(Engine::Types&);
+void DescribeImageTypes(Engine::Types&);
+void DescribeBehaviourTypes(Engine::Types&);
+void DescribePagerTypes(Engine::Types&);
+void DescribeGuidanceTypes(Engine::Types&);
+void DescribeScreenPartTypes(Engine::Types&);
 
-void DescribeLuaBridgeTypes(Engine::Types& types) { DescribeFacadeTypes(types); }
+void DescribeLuaBridgeTypes(Engine::Types& types) {
+    DescribeFacadeTypes(types);
+    DescribeButtonTypes(types);
+    DescribeImageTypes(types);
+    DescribeBehaviourTypes(types);
+    DescribePagerTypes(types);
+    DescribeGuidanceTypes(types);
+    DescribeScreenPartTypes(types);
+}

@@ -1,0 +1,212 @@
+#include "content/bundles/ResourceManager.h"
+#include "engine/assets/SceneLoader.h"
+#include "support/LocalServices.h"
+#include "support/game/PackedContent.h"
+#include "support/game/PanelTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Support;
+
+class LuaBehaviourTest : public PanelTest {
+public:
+    /// Shows the widgets in the panel "Shop", whose behaviour the scripts have as `shop`.
+    SceneObject& ShowShop(const std::string& widgets) {
+        BaseBehaviour::resMgr()->Initialize();
+        Lua("Shop = { Awake = function(object) shop = object:GetComponent(Velmor.Behaviour.LuaBehaviour) end }");
+        return Show(R"({"name": "Shop", "components": [{"type": "LuaBehaviour"}], "children": [)" + widgets + "]}");
+    }
+};
+
+TEST_F(LuaBehaviourTest, EachKindOfBindingAsksItsOwnShareOfTheGuard) {
+    ShowShop(R"({"name": "plain", "components": [{"type": "Image"}, {"type": "Button"}]},
+        {"name": "free", "position": [150, 0, 0], "components": [{"type": "Image"}, {"type": "Button"}]},
+        {"name": "tagged", "tag": "IngoreFgui", "position": [300, 0, 0], "components": [{"type": "Image"}, {"type": "Button"}]},
+        {"name": "ext", "position": [450, 0, 0], "components": [{"type": "Image"}, {"type": "ButtonExtension"}]})");
+    Play(R"(
+        local function clicked(self, object) note(self == Shop and object.name) end
+        local ext = part("Shop/ext", ButtonExtension)
+        shop:AddClick(part("Shop/plain", Engine.Button), Shop, clicked, true)
+        shop:AddClick(part("Shop/free", Engine.Button), Shop, clicked)
+        shop:AddClick(part("Shop/tagged", Engine.Button), Shop, clicked, true)
+        shop:AddClick(ext, Shop, clicked, true)
+        shop:AddDown(ext, Shop, function() note("down") end, true)
+        shop:AddUp(ext, Shop, function() note("up") end, true)
+        shop:AddClick(nil, Shop, clicked)
+        function tapAll()
+            for x = 0, 450, 150 do tap(x) end
+            return taken()
+        end
+        equal(tapAll(), "plain free tagged down ext up")
+        opening = true
+        equal(tapAll(), "free tagged ext")
+        hold(450, 0.1)
+        near(ext.transform.localScale.x, 0.9)
+        release(0.1)
+        near(ext.transform.localScale.x, 1)
+        opening = not taken()
+    )");
+    CoverWithToolkit();
+    Play(R"(equal(tapAll(), "free tagged"))");
+}
+
+TEST_F(LuaBehaviourTest, AFunctionMayReplaceItsBindingOrDestroyThePanelAndNothingIsKeptAlive) {
+    ShowShop(R"({"name": "a", "components": [{"type": "Image"}, {"type": "Button"}]})");
+    Play(R"(
+        local button, watched = part("Shop/a", Engine.Button), setmetatable({}, { __mode = "k" })
+        local function watch(value) watched[value] = true return value end
+        shop:AddClick(button, watch {}, function()
+            note("first")
+            shop:AddClick(button, watch {}, function()
+                Engine.Object.Destroy(shop.object)
+                note("second")
+            end)
+        end)
+        for _ = 1, 3 do tap(0) end
+        equal(taken(), "first second")
+        collectgarbage()
+        equal(next(watched), nil)
+    )");
+    EXPECT_THAT(Lines(), testing::Contains("~Shop was destroy!"));
+}
+
+TEST_F(LuaBehaviourTest, FieldsTakeOneBindingAndClearingIsForGood) {
+    ShowShop(R"({"name": "a", "components": [{"type": "InputField"}, {"type": "Toggle"}, {"type": "ButtonExtension"},
+                                             {"type": "IPointExtension"}]})");
+    Lua(R"(
+        local field, toggle = part("Shop/a", Engine.InputField), part("Shop/a", Engine.Toggle)
+        local function says(word) return function(_, value) note(word, value) end end
+        shop:AddInputFieldChangeEndEdit(field, Shop, says "change", says "end")
+        raises("already bound", shop.AddInputFieldEndEdit, shop, field, Shop, says "again")
+        shop:AddToggleClick(toggle, Shop, says "toggle")
+        local function work(text)
+            field.text = text
+            toggle.isOn = not toggle.isOn
+            field:BeginEditing()
+            field:EndEditing()
+            return taken()
+        end
+        equal(work "x", "change x toggle true end x")
+        shop:RemoveInputFieldEndEdit(field)
+        equal(work "y", "toggle false")
+
+        local first, second = part("Shop/a", ButtonExtension), part("Shop/a", IPointExtension)
+        shop:AddClick(first, Shop, function() note("first") end)
+        shop:AddClick(second, Shop, function() note("second") end)
+        first.onClick:Raise()
+        second.onClick:Raise()
+        equal(taken(), "second")
+
+        shop:ClearLuaEvent()
+        equal(work "z", "")
+        raises("cleared", shop.AddToggleClick, shop, toggle, Shop, says "late")
+        shop:RemoveToggleClick(toggle)
+    )");
+}
+
+TEST_F(LuaBehaviourTest, AnImageThatFailedToLoadGetsItsAlphaBackWithTheNextSuccess) {
+    LocalServices services{*this};
+    WriteFile("server/a.png", Png(6, 2));
+    WriteFile("server/page.html", "<html>");
+    SetGlobal("site", services.web.Url("/"));
+    ShowShop(R"({"name": "a", "components": [{"type": "Image", "color": [1, 0, 0, 0.5]}]},
+                {"name": "b", "components": [{"type": "RawImage"}]})");
+    Play(R"(
+        local image, raw = part("Shop/a", Engine.Image), part("Shop/b", Engine.RawImage)
+        for _, file in ipairs { "missing.png", "page.html" } do
+            Engine.WaitFor(shop:DownSprite(image, site .. file))
+            assert(image.color.a == 0 and not image.sprite)
+        end
+        shop:SetImageNetResource(image, site .. "a.png")
+        Engine.WaitUntil(function() return image.sprite ~= nil end)
+        equal(image.color.a, 0.5)
+
+        shop:SetRawImageNetResource(raw, site .. "a.png", function() width = raw.texture.width end)
+        Engine.WaitUntil(function() return width == 6 end)
+    )");
+    EXPECT_EQ(std::ranges::count(Lines(), "=========DownSprite失败======="), 2);
+}
+
+TEST_F(LuaBehaviourTest, AnimationsCallBackOncePerEnd) {
+    WriteFile("content/a.skeleton.json", R"({"animations": {"wave": 0.5}})");
+    WriteFile("content/a.controller.json", R"({"layers": [{"name": "Base", "states": [
+        {"name": "Idle", "clip": {"length": 9}}, {"name": "Bow", "clip": {"length": 0.5, "loop": true}}]}]})");
+    ShowShop(R"({"name": "a", "components": [{"type": "SkeletonGraphic", "data": "a.skeleton.json"},
+        {"type": "Animator", "controller": "a.controller.json"}, {"type": "CLuaAnimator"}]})");
+    Play(R"(
+        local figure, actor = part("Shop/a", Engine.SkeletonGraphic), part("Shop/a", Velmor.Component.CLuaAnimator)
+        shop:PlaySkeletonGraphicComplete(figure, function() note("replaced") end)
+        shop:PlaySkeletonGraphicComplete(figure, function() note("waved") end)
+        shop:PlaySkeletonGraphic(figure, "wave", true, true)
+        Engine.WaitSeconds(1.2)
+        shop:RemovePlaySkeletonGraphicComplete(figure, nil)
+
+        actor:Initialize(Shop, function(self, object) note(self == Shop and object.name) end)
+        actor:Play("Bow")
+        actor:Play("Bow")
+        Engine.WaitSeconds(2)
+        equal(taken(), "waved waved a")
+    )");
+}
+
+TEST_F(LuaBehaviourTest, ALuaComponentReportsItsLifeFromItsFirstActivation) {
+    Show(R"({"name": "a", "active": false, "components": [{"type": "CLuaComponent", "componentName": "Lamp"},
+                                                          {"type": "CLuaComponent"}]})");
+    Play(R"(
+        function Main.AddComponent(name, object) note(name, object.name) end
+        function Main.CallTableFunc(_, _, event) note(event) end
+        local object = part("a", Engine.Transform).object
+        object:SetActive(true)
+        Engine.WaitFrames(2)
+        Engine.Object.Destroy(object)
+        Engine.WaitFrames(1)
+        equal(taken(), "Lamp a Awake OnEnable Start OnDisable OnDestroy")
+    )");
+}
+
+TEST_F(LuaBehaviourTest, LevelsSwitchTheResidentScenesAndTheLoaderDoesNotLoop) {
+    std::vector<std::string> scenes;
+    for (const char* name : {"Init", "Loader", "main", "Login", "Train", "WorldMap"})
+        WriteFile("package/" + scenes.emplace_back(fmt::format("Resources/{}.scene.json", name)),
+                  R"({"children": []})");
+    SceneLoader::SetBuiltIn(scenes);
+    const auto load = [&](std::string_view call) {
+        Play(fmt::format(R"(
+            local Helper, Level = Velmor.Utility.LuaHelper, Velmor.Data.LevelType
+            function Main.EnterScene(number) note("entered", number) end
+            local function says(word) return function(_, level, go) note(word, level:ToInt()) go() end end
+            Helper.{}, Main, 0, says "leave", says "enter")
+            Engine.WaitSeconds(2))",
+                         call));
+        std::string resident;
+        for (const char* name : {"main", "Train"})
+            if (SceneLoader::IsLoaded(name))
+                resident += fmt::format(" {}{}", name, SceneLoader::GetActive() == name ? "!" : "");
+        return Eval<std::string>("taken()") + resident;
+    };
+    EXPECT_EQ(load("LoadLevel(Level.Loader"), "leave 1");
+    EXPECT_EQ(load("LoadLevel(Level.Main"), "enter 2 entered 2 main!");
+    EXPECT_EQ(load("LoadLevel(Level.Building"), "enter 4 entered 4 Train!");
+    EXPECT_EQ(load("LoadLevelMuti(Level.Login"), "enter 3 Train!");
+    EXPECT_EQ(load("LoadLevel(Level.Main"), "enter 2 entered 2 main!");
+    EXPECT_EQ(load("LoadLevel(Level.WorldMap"), "enter 5 entered 5");
+}
+
+TEST_F(LuaBehaviourTest, TheGuideLiftsAButtonOverWhatCoversIt) {
+    Show(
+        R"({"name": "a", "components": [{"type": "Image"}, {"type": "Button"}]}, {"components": [{"type": "Image"}]})");
+    Play(R"(
+        local Helper, button = Velmor.Utility.LuaHelper, part("a", Engine.Button)
+        Helper.AddButtonClick(button, function(object) note(object.name) end)
+        Helper.AddGuideComponent(button.object, 5)
+        tap(0)
+        Helper.DestroyGuideComponent(button.object)
+        tap(0)
+        Helper.RemoveButtonClick(button)
+        button.onClick:Raise()
+        equal(taken(), "a")
+    )");
+}
+
+}  // namespace
