@@ -1,6 +1,7 @@
 #include "engine/widgets/DrawList.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/assets/Font.h"
 #include "engine/base/Lasting.h"
@@ -17,6 +18,22 @@ namespace {
 Rect Overlap(Rect a, Rect b) {
     const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
     return {left, bottom, std::min(a.Max().x, b.Max().x) - left, std::min(a.Max().y, b.Max().y) - bottom};
+}
+
+enum class Role { None, Canvas, Graphic, Renderer, Group, Mask };
+
+/// Remembered for each class, because the casts would otherwise be most of the walk.
+Role RoleOf(const Component& component) {
+    const auto [entry, isNew] =
+        Lasting<std::unordered_map<const std::type_info*, Role>>().try_emplace(&typeid(component));
+    Role& role = entry->second;
+    if (!isNew) return role;
+    if (dynamic_cast<const Canvas*>(&component)) role = Role::Canvas;
+    if (dynamic_cast<const Graphic*>(&component)) role = Role::Graphic;
+    if (dynamic_cast<const CanvasRenderer*>(&component)) role = Role::Renderer;
+    if (dynamic_cast<const CanvasGroup*>(&component)) role = Role::Group;
+    if (dynamic_cast<const RectMask*>(&component)) role = Role::Mask;
+    return role;
 }
 
 /// Adds the graphics of one canvas that sorts on its own. Those of the groups above it still fade it, but no mask
@@ -36,18 +53,16 @@ private:
         Graphic* graphic = nullptr;
         const CanvasRenderer* renderer = nullptr;
         for (Component* component : object.Components().subspan(1)) {
-            if (const auto* inner = dynamic_cast<Canvas*>(component); inner && inner != &canvas) {
-                if (!inner->IsActive() || inner->overrideSorting) return;
-            } else if (!component->IsActive()) {
-                continue;
-            } else if (auto* drawn = dynamic_cast<Graphic*>(component)) {
-                if (!graphic) graphic = drawn;
-            } else if (const auto* tinting = dynamic_cast<CanvasRenderer*>(component)) {
-                if (!renderer) renderer = tinting;
-            } else if (const auto* group = dynamic_cast<CanvasGroup*>(component)) {
-                alpha *= Clamp01(group->alpha);
-            } else if (const auto* mask = dynamic_cast<RectMask*>(component)) {
-                const Rect window = mask->GetRectTransform().GetScreenRect(camera);
+            const Role role = RoleOf(*component);
+            if (role == Role::Canvas && component != &canvas &&
+                (!component->IsActive() || static_cast<Canvas*>(component)->overrideSorting))
+                return;
+            if (!component->IsActive()) continue;
+            if (role == Role::Graphic && !graphic) graphic = static_cast<Graphic*>(component);
+            if (role == Role::Renderer && !renderer) renderer = static_cast<CanvasRenderer*>(component);
+            if (role == Role::Group) alpha *= Clamp01(static_cast<CanvasGroup*>(component)->alpha);
+            if (role == Role::Mask) {
+                const Rect window = static_cast<RectMask*>(component)->GetRectTransform().GetScreenRect(camera);
                 clip = clip ? Overlap(*clip, window) : window;
             }
         }
@@ -63,6 +78,7 @@ private:
 
     void Add(Graphic& graphic, Color tint, std::optional<Rect> clip) {
         if (!(tint.a > 0)) return;
+        graphic.SetDensity(density);
         const VertexStream& stream = graphic.GetVertices();
         if (stream.Indices().empty()) return;
         draws.push_back({&canvas, &graphic, &stream, graphic.GetTransform().LocalToWorld(), graphic.GetMainTexture(),
@@ -72,6 +88,7 @@ private:
     const Canvas& canvas;
     const Camera* camera;
     std::vector<WidgetDraw>& draws;
+    const float density = canvas.GetScaleFactor();
 };
 
 }  // namespace

@@ -31,6 +31,9 @@ public:
     const VertexStream& GetVertices();
     void SetVerticesDirty() { dirty = true; }
 
+    /// Tells it, before it is drawn, how many screen pixels make one unit of its canvas.
+    virtual void SetDensity(float /*pixelsPerUnit*/) {}
+
     /// Whether a touch there counts for this graphic; by default, anywhere in its rectangle.
     virtual bool IsHitAt(Vec2 screenPoint, const Camera* camera);
 

@@ -1,7 +1,5 @@
 #include "engine/widgets/TextLabel.h"
 
-#include "engine/widgets/Canvas.h"
-
 namespace Engine {
 
 void TextLabel::SetText(std::string_view value) {
@@ -43,12 +41,6 @@ void TextLabel::BuildVertices(VertexStream& stream) {
         stream.AddQuad({at(0, {0, 0}), at(1, {0, 1}), at(2, {1, 1}), at(3, {1, 0})});
     }
     atlasGeneration = Font::GetAtlasGeneration();
-}
-
-bool TextLabel::TakeOutsideChange() {
-    const Canvas* canvas = GetCanvas();
-    const float wanted = canvas ? canvas->GetScaleFactor() : 1;
-    return std::exchange(density, wanted) != wanted || atlasGeneration != Font::GetAtlasGeneration();
 }
 
 }  // namespace Engine

@@ -36,12 +36,13 @@ public:
     TextLayout MakeLayout() const;
 
     Texture* GetMainTexture() const override { return &style.GetFont().GetTexture(); }
+    void SetDensity(float pixelsPerUnit) override { Change(density, pixelsPerUnit); }
     float GetPreferredWidth() const override;
     float GetPreferredHeight() const override;
 
 protected:
     void BuildVertices(VertexStream& stream) override;
-    bool TakeOutsideChange() override;
+    bool TakeOutsideChange() override { return atlasGeneration != Font::GetAtlasGeneration(); }
 
 private:
     std::string text;
