@@ -1,4 +1,3 @@
-#include "engine/assets/Addressables.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/base/Files.h"

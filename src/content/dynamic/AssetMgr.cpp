@@ -13,6 +13,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Lasting.h"
 #include "engine/base/Text.h"
+#include "platform/sdk/VelmorSDKManager.h"
 
 using namespace Engine;
 using Velmor::Utility::Util;
@@ -20,6 +21,8 @@ using Velmor::Utility::Util;
 namespace {
 
 using Job = AssetMgr::Job;
+
+constexpr int missingFileEvent = 40400;
 
 /// Loads its requests one at a time.
 class RequestQueue {
@@ -165,6 +168,7 @@ Job AssetMgr::LoadDataPath(const std::string& urlName, const std::string& pathNa
                            JobCallback callback, AnyValue target, JobCallback errorback, bool isLoadIndex) {
     const std::string file = DataPath() + urlName;
     if (!Files::Inside(DataPath(), urlName) || !Files::Exists(file)) {
+        BaseBehaviour::velmorsdkMgr()->SendEvent(missingFileEvent, "找不到文件:" + file);
         Log::Error("本地找不到文件==" + file);
         Call(errorback, nullptr);
         return nullptr;

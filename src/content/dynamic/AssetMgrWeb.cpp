@@ -1,10 +1,10 @@
-// What comes straight from the web: models, sprites, background downloads and images.
+// What comes straight from the web: models, background downloads and images.
 
 #include <map>
 
 #include "content/dynamic/AssetMgr.h"
 #include "core/config/AppConst.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 #include "engine/base/Files.h"
 #include "engine/base/Lasting.h"
 #include "engine/base/Md5.h"

@@ -68,6 +68,7 @@ void DescribeLoader(Types& types) {
         .Static<&Self::ReadImg>("ReadImg", 200, 200)
         .Static<&Self::LoadModel>("LoadModel", none)
         .Static<&Self::ClearModel>("ClearModel")
+        .Static<&Self::LoadAndSetSprite>("LoadAndSetSprite")
         .Static<&Self::LoadScene>("LoadScene")
         .Static<&Self::GetByteToUtfString>("GetByteToUtfString", 0)
         .Static<&Self::GetExtName>("GetExtName")

@@ -5,6 +5,7 @@
 #include "content/bundles/ResourceManager.h"
 #include "engine/assets/Font.h"
 #include "engine/base/Text.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace Velmor::Manager {
 
@@ -36,6 +37,14 @@ Font* FontManager::GetFont(const std::string& fontName) const {
 void FontManager::InitFont(const std::string& fontName, std::string_view text) const {
     if (Font* font = GetFont(fontName))
         for (const char32_t character : Text::ToUtf32(text)) font->GetGlyph(character, defaultSize);
+}
+
+float FontManager::GetTextCharacterWidth(const TextLabel& text, const std::string& fontName) const {
+    const Font& font = Require(GetFont(fontName), "the font " + fontName);
+    float width = 0;
+    for (const char32_t character : Text::ToUtf32(text.GetText()))
+        width += font.GetAdvance(character, static_cast<float>(text.GetFontSize()));
+    return width;
 }
 
 std::string FontManager::UnicodeToString(std::string_view text) const {

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Font;
+class TextLabel;
 }  // namespace Engine
 
 namespace Velmor::Manager {
@@ -22,6 +23,9 @@ public:
 
     /// Draws the text's characters into the font's texture ahead of their use.
     void InitFont(const std::string& fontName, std::string_view text) const;
+
+    /// The sum of the advances of the label's text, at its size, in that font. Raises when there is no such font.
+    float GetTextCharacterWidth(const Engine::TextLabel& text, const std::string& fontName) const;
 
     /// Reads groups of six characters, of which the last four are a UTF-16 unit in hexadecimal; raises if they are not.
     std::string UnicodeToString(std::string_view text) const;

@@ -43,6 +43,13 @@ void AddSweep(VertexStream& stream, Rect box, Rect uv, ByteColor color, float tu
 }  // namespace
 
 void Image::SetSprite(Sprite* value) {
+    ownSprite = value;
+    SetOverrideSprite(overrideSprite);
+}
+
+void Image::SetOverrideSprite(Sprite* value) {
+    overrideSprite = value;
+    if (!value) value = ownSprite;
     sprite = value;
     SetVerticesDirty();
     RequestLayoutOf(GetObject());

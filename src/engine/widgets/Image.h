@@ -17,8 +17,12 @@ enum class FillMethod { Horizontal, Vertical, Radial };
 /// Shows a sprite; without one, a rectangle of its colour.
 class Image : public Graphic, public LayoutElement {
 public:
-    Sprite* GetSprite() const { return sprite; }
+    Sprite* GetSprite() const { return ownSprite; }
     void SetSprite(Sprite* value);
+
+    /// Shown in place of the sprite for as long as it is set. Without one, the getter answers the sprite.
+    Sprite* GetOverrideSprite() const { return sprite; }
+    void SetOverrideSprite(Sprite* value);
 
     ImageType GetImageType() const { return imageType; }
     void SetImageType(ImageType value) { Change(imageType, value); }
@@ -60,7 +64,9 @@ private:
     void BuildTiled(VertexStream& stream) const;
     void BuildFilled(VertexStream& stream, Rect uv) const;
 
-    Ref<Sprite> sprite;
+    Ref<Sprite> ownSprite;
+    Ref<Sprite> overrideSprite;
+    Ref<Sprite> sprite;  ///< The one of them that is shown.
     ImageType imageType = ImageType::Simple;
     bool preserveAspect = false;
     float fillAmount = 1;

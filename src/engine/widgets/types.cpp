@@ -94,6 +94,7 @@ void DescribeImages(Types& types) {
         {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial", FillMethod::Radial}});
     types.Component<Image, Graphic>("Engine.Image")
         .Property<&Image::GetSprite, &Image::SetSprite>("sprite", both)
+        .Property<&Image::GetOverrideSprite, &Image::SetOverrideSprite>("overrideSprite")
         .Property<&Image::GetImageType, &Image::SetImageType>("imageType", both)
         .Property<&Image::PreservesAspect, &Image::SetPreserveAspect>("preserveAspect", both)
         .Property<&Image::GetFillAmount, &Image::SetFillAmount>("fillAmount", both)

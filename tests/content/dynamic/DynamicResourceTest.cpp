@@ -1,0 +1,205 @@
+#include "content/dynamic/AssetMgr.h"
+#include "core/config/AppConst.h"
+#include "engine/base/Files.h"
+#include "engine/base/Loop.h"
+#include "engine/base/Md5.h"
+#include "engine/base/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Image.h"
+#include "pack/Settings.h"
+#include "support/LocalServices.h"
+#include "support/game/GameTest.h"
+#include "support/game/PackedContent.h"
+
+using namespace Engine;
+using namespace testing;
+using Services::Fault;
+using Support::Png;
+
+namespace {
+
+struct DynamicResourceTest : Support::GameTest {
+    DynamicResourceTest() {
+        PackContent(*this, {{"pack.json", R"({"serverOnly": ["DynamicRes/Far/"]})"},
+                            {"DynamicRes/Near/A.template.json", "{}"},
+                            {"DynamicRes/Near/B.txt", "b"},
+                            {"DynamicRes/Near/C.txt", "c"},
+                            {"DynamicRes/Near/D.txt", "d"},
+                            {"DynamicRes/Far/Face.png", Png(5, 5)},
+                            {"DynamicRes/Far/Cart.template.json", "{}"}});
+        AppConst::ResUrlFront = services.web.Url(AppConst::ResUrlPath);
+        Lua(R"(function load(path, type)
+                   local job, failed
+                   AssetMgr.LoadAssetBundle(path, function(got) job = got end, type, nil, function() failed = true end)
+                   Engine.WaitUntil(function() return job or failed end)
+                   return job
+               end)");
+    }
+
+    void Init() {
+        AssetMgr::Init(nullptr, nullptr);
+        const auto hasLine = [&](const char* start) { return Value(Lines(), Contains(StartsWith(start))); };
+        ASSERT_TRUE(StepUntil([&] { return hasLine("动态文件总数") && hasLine("本地动态文件总数"); }));
+        services.web.ForgetRequests();
+    }
+
+    std::string Served(const std::string& name) const {
+        return Path("server/" + Pack::Settings().DynamicFolder() + name);
+    }
+    std::size_t Fetches(const std::string& name) const { return services.web.Requests(name).size(); }
+
+    Support::LocalServices services{*this};
+};
+
+TEST_F(DynamicResourceTest, SourceIsTheDataFolderThenThePackageThenTheServerByDigest) {
+    WriteData("far@face.kelbund", "stale");
+    WriteFile("package/StreamingAssets/DynamicRes/near@b.kelbund", "damaged");
+    Init();
+    Play(R"(assert(AssetMgr.CheckUpdateFile("Near/A") and not AssetMgr.CheckUpdateFile("Far/Face"))
+            local near = load("Near/A")
+            equal(near:GetPrefab().name, "A"); equal(near:LoadAssetBundleData("Near/A.prefab"), near.data)
+            equal(load("Near/B", Engine.TextAsset):GetTextAssetByteToUtfString(), "b")
+
+            local first = AssetMgr.LoadAssetBundle("Far/Face", nil, Engine.Sprite, "first")
+            equal(load("Far/Face", Engine.Sprite), first); equal(first.target, "first")
+            local sprite = first.data
+            equal(sprite.rect.width, 5)
+            local target = {}
+            equal(AssetMgr.LoadAssetBundle("Far/Face", nil, nil, target).target, target)
+
+            AssetMgr.RemoveLoad("Far/Face")
+            assert(not Engine.Object.IsAlive(sprite) and not AssetMgr.GetRes("Far/Face"))
+            assert(load("Far/Face", Engine.Sprite).isLocalPath)
+            equal(load("Nowhere"), nil))");
+    EXPECT_EQ(Fetches("near@a"), 0);
+    EXPECT_EQ(Fetches("near@b"), 1);
+    EXPECT_EQ(Fetches("far@face"), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("AssetBundle资源为null333333"), StartsWith("本地加载文件找不到"),
+                                          "找不到AssetBundle: Nowhere"));
+}
+
+TEST_F(DynamicResourceTest, ListNamesStayInTheDataFolderAndLineEndsOutOfAddresses) {
+    const std::string md5 = Md5::HexOfFile(Served("far@cart.kelbund"));
+    Files::Write(Served("dynamicfiles.txt"),
+                 "lonely\r\nui.x/../../evil|0\r\nFar@Cart.old|0\r\nfar@cart.kelbund|" + md5 + "\r\n");
+    const std::string outside = WriteFile("data/precious", "mine");
+    Init();
+    EXPECT_THAT(AssetMgr::GetAllfileNameList(), ElementsAre("far@cart"));
+    EXPECT_FALSE(AssetMgr::CheckMd5File("../precious", "0"));
+    EXPECT_TRUE(Files::Exists(outside));
+
+    Play(R"(assert(load("far/cart") and AssetMgr.CheckUpdateFile("FAR/CART")))");
+    EXPECT_THAT(services.web.Requests().at(0).target, EndsWith("far@cart.kelbund?v=" + md5));
+}
+
+TEST_F(DynamicResourceTest, FailuresAreDeliveredAndNeverCached) {
+    Init();
+    services.web.AddFault({.kind = Fault::ReplaceBody, .path = "cart", .body = "<html>"});
+    services.web.AddFault({.kind = Fault::Status, .path = "face", .status = 503});
+    services.web.AddFault({.kind = Fault::Status, .path = "odd", .status = 202});
+    Play(R"(equal(load("Far/Cart"), nil); equal(load("Far/Face"), nil); equal(AssetMgr.GetRes("Far/Cart"), nil)
+            local failures = 0
+            local function failed() failures = failures + 1 end
+            LoaderBytesVO.DownLoad(AssetMgr.WebUrl .. "odd", "odd", error, failed)
+            AssetMgr.LoadWeb("near@c.kelbund", nil, nil, error, nil, failed):Dispose()
+            AssetMgr.LoadModel("far@cart.kelbund", error)
+            Engine.WaitUntil(function() return failures == 2 end)
+            Engine.WaitSeconds(5))");
+    EXPECT_EQ(Fetches("face"), 5);
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("AssetBundle资源为assetnull"), StartsWith("远程加载文件找不到"),
+                                          StartsWith("远程加载文件找不到"), StartsWith("AssetBundle资源为assetnull")));
+
+    services.web.ClearFaults();
+    Play(R"(LoaderBytesVO.New(false, "", "Far/Cart")  -- Never started, so nobody may wait for it.
+            assert(load("Far/Cart"))
+            for _ = 1, 2 do
+                local model
+                AssetMgr.LoadModel("far@cart.kelbund", function(job) model = job.data end)
+                Engine.WaitUntil(function() return model end)
+                AssetMgr.ClearModel()
+            end)");
+}
+
+TEST_F(DynamicResourceTest, StalledAttemptIsAbandonedAndAnEndlessJobStartsOver) {
+    Init();
+    services.web.AddFault({.kind = Fault::Hold, .nth = 1});
+    const auto job = LoaderBytesVO::Load(
+        false, AssetMgr::WebUrl + "dynamicfiles.txt", "list", nullptr, nullptr, {}, [](auto) { FAIL(); }, 0, 1, true,
+        true);
+    IoInFlight::SetPatience(0.001);
+    ASSERT_TRUE(StepUntil([&] { return Value(Lines(), Contains(EndsWith("加载失败:1/1=error="))); }, 6.1));
+    IoInFlight::SetPatience(0.02);
+    ASSERT_TRUE(StepUntil([&] { return bool(job->data); }));
+    EXPECT_THAT(Lines(), Contains(EndsWith("循环加载")));
+    EXPECT_EQ(job->GetWebText(), Files::Read(Served("dynamicfiles.txt")));
+}
+
+TEST_F(DynamicResourceTest, ImmediateJobsCountAgainstTheLimitAndARaisingCallbackStopsNothing) {
+    const std::string file = Served("near@b.kelbund");
+    int finished = 0;
+    for (int i = 0; i < 6; ++i) {
+        LoaderBytesVO::Load(
+            true, file, std::to_string(i), nullptr, [](auto) { throw Error("mine"); }, {}, nullptr, 0, 0, i >= 2);
+        LoaderBytesVO::Load(true, file, std::to_string(i), nullptr, [&](auto) { ++finished; });
+    }
+    EXPECT_THAT(Lines(), Contains("当前正在加载:" + file).Times(3));
+    ASSERT_TRUE(StepUntil([&] { return finished == 6; }));
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(6), Each("mine")));
+}
+
+TEST_F(DynamicResourceTest, LocalQueueGoesByIndexAndDrainsWithoutRecursion) {
+    Init();
+    std::string order;
+    const NameCallback note = [&](std::string path) {
+        order += path.back();
+        throw Error("dropped");
+    };
+    for (const auto& [path, index] : {std::pair{"Near/A", 5}, {"Near/B", 2}, {"Near/C", 0}, {"Near/D", 1}})
+        AssetMgr::AddLoadResList(path, note, nullptr, nullptr, index);
+    ASSERT_TRUE(StepUntil([&] { return order.size() == 4; }));
+    EXPECT_EQ(order, "ACDB");
+
+    constexpr int many = 30'000;
+    int answered = 0;
+    for (int i = 0; i < many; ++i) AssetMgr::AddLoadResList("Far/Cart", [&](std::string) { ++answered; });
+    ASSERT_TRUE(StepUntil([&] { return answered == many; }));
+}
+
+TEST_F(DynamicResourceTest, BackgroundAndImageDownloadsHaveExactlyOneOutcome) {
+    Init();
+    WriteFile("server/head.png", Png(6, 6));
+    WriteFile("server/page.png", "<html>");
+    services.web.AddFault({.kind = Fault::CutShort, .path = "face"});
+    SetGlobal("site", services.web.Url("/"));
+    Play(R"(local told = {}
+            local function tell(what) return function(path) told[path] = (told[path] or "") .. what end end
+            for _, path in ipairs{"Far/Face", "Far/Cart"} do AssetMgr.DownloadRes(path, tell("stored"), tell("failed")) end
+            Engine.WaitUntil(function() return told["Far/Face"] and told["Far/Cart"] end)
+            equal(told["Far/Face"], "failed"); equal(told["Far/Cart"], "stored")
+
+            local function fetch(name)
+                local answer
+                AssetMgr.HttpDownload(site .. name, "cmd", function(_, text) answer = require("cjson").decode(text) end)
+                Engine.WaitUntil(function() return answer end)
+                return answer
+            end
+            assert(not fetch("page.png").success and not fetch("absent.png").success and fetch("head.png").success)
+            equal(AssetMgr.ReadImg(fetch("head.png").data.file).width, 6)
+            equal(AssetMgr.GetByteToUtfString("abc", 3), "")
+            raises("longer", AssetMgr.GetByteToUtfString, "abc", 4))");
+    EXPECT_FALSE(Files::Exists(AssetMgr::DataPath() + "far@face.kelbund"));
+    EXPECT_TRUE(AssetMgr::CheckUpdateFile("Far/Cart"));
+    EXPECT_EQ(Fetches("head.png"), 1);
+}
+
+TEST_F(DynamicResourceTest, EveryWidgetThatAsksForASpriteGetsIt) {
+    Init();
+    Image& first = SceneObject::Create("first").AddComponent<Image>();
+    Image& second = SceneObject::Create("second").AddComponent<Image>();
+    AssetMgr::LoadAndSetSprite("far@face.kelbund", &first);
+    AssetMgr::LoadAndSetSprite("far@face.kelbund", &second);
+    ASSERT_TRUE(StepUntil([&] { return first.GetMainTexture() && second.GetMainTexture(); }));
+    EXPECT_EQ(first.GetSprite(), nullptr);
+}
+
+}  // namespace
