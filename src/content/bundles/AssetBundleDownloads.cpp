@@ -1,22 +1,70 @@
-// What the loader fetches from the content server. Without the file lists, that is nothing.
+// What the loader fetches from the content server.
 
 #include "content/bundles/AssetBundleManager.h"
+#include "content/downloads/MultiDownMgr.h"
+#include "content/update/UpdateManager.h"
+#include "core/config/AppConst.h"
+#include "core/util/Util.h"
 
 namespace Velmor::Manager {
 
 using namespace Engine;
+using Utility::Util;
 
-bool AssetBundleManager::CheckDownloadAB(const std::string&) const { return false; }
+namespace {
 
-void AssetBundleManager::DownloadAllAB(const std::string&, DownLevel, Action then) { then(); }
+constexpr int singleFileTimeout = 60;
 
-void AssetBundleManager::PreDownloadAllAB(const std::string& abName, DownLevel, Script::Table table,
-                                          Script::Function func) {
-    CallWithTable(table, func, abName);
+UpdateManager& Lists() { return Require(BaseBehaviour::updateMgr(), "the update manager"); }
+
+/// The time only defeats caches.
+std::string AddressOf(const std::string& abName) {
+    return AppConst::ResUrl + "res/" + abName + "?v=" + Util::RandomTime();
 }
 
-Routine AssetBundleManager::DownloadDynamicRes(std::string, Script::Table table, Script::Function func) {
-    co_return CallWithTable(table, func);
+}  // namespace
+
+bool AssetBundleManager::CheckDownloadAB(const std::string& abName) const {
+    if (!AppConst::bDoCutFirstPackage) return false;
+    if (CheckExistAssetOutSide(abName)) return Lists().IsAssetBundleNeedUpdate(abName);
+    return !Lists().CheckInnerFileContain("res/" + abName) || Lists().IsAssetBundleNeedUpdate("res/" + abName);
+}
+
+void AssetBundleManager::DownloadAllAB(const std::string& abName, DownLevel downLevel, Action then) {
+    Names selected = ManifestDependencies(abName);
+    selected.insert(selected.begin(), abName);
+    std::erase_if(selected, [&](const std::string& name) { return !CheckDownloadAB(name); });
+    if (selected.empty()) return then();
+
+    MultiDownMgr& downloader = MultiDownMgr::Instance();
+    Names urls, paths;
+    for (const std::string& name : selected) {
+        urls.push_back(AddressOf(name));
+        paths.push_back(PathIn(Util::DataPath(), name));
+        if (const auto* md5 = Lists().remoteFileNameAndMD5.Find("res/" + name))
+            downloader.ExpectDigest(paths.back(), *md5);
+    }
+    downloader.CsSomeRequest(urls, paths, downLevel, [selected, then] {
+        // A list that cannot be written costs a later download, not this load.
+        for (const std::string& name : selected) Guarded([&] { Lists().CheckSaveFile(name); });
+        then();
+    });
+}
+
+void AssetBundleManager::PreDownloadAllAB(const std::string& abName, DownLevel downLevel, Script::Table table,
+                                          Script::Function func) {
+    const std::string name = ResolveForLoading(abName);
+    if (!name.empty()) DownloadAllAB(name, downLevel, [=] { CallWithTable(table, func, abName); });
+}
+
+Routine AssetBundleManager::DownloadDynamicRes(std::string abName, Script::Table table, Script::Function func) {
+    if (AdmitName(abName)) {
+        const Action record = [abName] { Lists().CheckSaveFile(abName); };
+        // Started by itself, so that a file that cannot be written ends only the download.
+        co_await BaseBehaviour::StartCoroutine(Lists().DownloadFileWithoutCheck(
+            AddressOf(abName), PathIn(Util::DataPath(), abName), singleFileTimeout, 0, record));
+    }
+    CallWithTable(table, func);
 }
 
 }  // namespace Velmor::Manager

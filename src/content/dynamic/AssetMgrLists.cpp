@@ -1,6 +1,7 @@
 // The two lists of dynamic resources, and the tests of local copies against them.
 
 #include "content/dynamic/AssetMgr.h"
+#include "content/screens/NetErrorUI.h"
 #include "core/config/AppConst.h"
 #include "core/config/Deployment.h"
 #include "core/extensions/HashMap.h"
@@ -14,6 +15,7 @@
 
 using namespace Engine;
 using Velmor::Manager::GameResServerType;
+using Velmor::UI::NetErrorUI;
 
 namespace {
 
@@ -74,7 +76,10 @@ void RequestServerList(const std::string& stamp, const Action& done) {
         Log::Info("动态文件总数{}", list.size());
         if (done) done();
     };
-    const auto failed = [](AssetMgr::Job) { Log::Info("LoadUpdateerror===dynamicfiles"); };
+    const auto failed = [stamp, done](AssetMgr::Job) {
+        Log::Info("LoadUpdateerror===dynamicfiles");
+        NetErrorUI::Instance().Open(NetErrorUI::dialog, std::nullopt, [=] { RequestServerList(stamp, done); });
+    };
     LoaderBytesVO::Load(false, AssetMgr::WebUrl + listName + "?v=" + stamp, listName, &TypeOf<TextAsset>(), arrived, {},
                         failed, listTimeout, listAttempts);
 }

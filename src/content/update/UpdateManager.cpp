@@ -115,13 +115,17 @@ Routine UpdateManager::FollowProgress(std::shared_ptr<WebRequest> request) {
     }
 }
 
-Routine UpdateManager::DownloadFileWithoutCheck(std::string url, std::string file, int timeout, int count) {
+Routine UpdateManager::DownloadFileWithoutCheck(std::string url, std::string file, int timeout, int count,
+                                                Action stored) {
     for (;; ++count) {
         PrepareDownload(url, file);
         if (count >= boundedAttempts) co_return Log::Error("DownloadFileWithoutCheck Error:{}", url);
         const auto request = Get(url, timeout);
         co_await request;
-        if (!request->Failed()) co_return Road::Store(*request, file);
+        if (request->Failed()) continue;
+        Road::Store(*request, file);
+        if (stored) stored();
+        co_return;
     }
 }
 

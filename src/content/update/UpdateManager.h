@@ -44,7 +44,9 @@ public:
     Routine DownloadFile(std::string url, std::string file, bool withProgress, int timeout);
 
     /// Gives up, with an error line, after six attempts; `count` of them have been made already. Opens no screen.
-    Routine DownloadFileWithoutCheck(std::string url, std::string file, int timeout, int count);
+    /// `stored` runs once the file has been written.
+    Routine DownloadFileWithoutCheck(std::string url, std::string file, int timeout, int count,
+                                     Action stored = nullptr);
 
     /// Shows the network-error screen that the count of failures calls for, runs `callback`, and answers false.
     bool CheckDownloadUrlState(const Action& callback = nullptr);

@@ -37,7 +37,7 @@ void DescribeUpdateTypes(Types& types) {
         .Method<&UpdateManager::CheckLocalFileContain>("CheckLocalFileContain")
         .Method<&UpdateManager::IsAssetBundleNeedUpdate>("IsAssetBundleNeedUpdate")
         .Method<&UpdateManager::CheckSaveFile>("CheckSaveFile")
-        .Method<&UpdateManager::DownloadFileWithoutCheck>("DownloadFileWithoutCheck")
+        .Method<&UpdateManager::DownloadFileWithoutCheck>("DownloadFileWithoutCheck", nullptr)
         .Method<&UpdateManager::DownloadFile>("DownloadFile")
         .Method<&UpdateManager::SetGMConfig>("SetGMConfig")
         .Field<&UpdateManager::interFileNameAndMD5>("interFileNameAndMD5")

@@ -1,0 +1,108 @@
+#include "content/bundles/ResourceManager.h"
+#include "content/update/UpdateManager.h"
+#include "core/config/AppConst.h"
+#include "core/util/Util.h"
+#include "engine/base/Files.h"
+#include "engine/base/Md5.h"
+#include "pack/Settings.h"
+#include "support/LocalServices.h"
+#include "support/game/GameTest.h"
+#include "support/game/PackedContent.h"
+
+using namespace Engine;
+using namespace testing;
+using Velmor::Utility::Util;
+
+namespace {
+
+struct CutPackageTest : Support::GameTest {
+    CutPackageTest() {
+        PackContent(*this, {{"pack.json", R"({"serverOnly": ["Bundles/Far/"]})"},
+                            {"Bundles/Far/Wood.png", Support::Png()},
+                            {"Bundles/Far/Door.sprite.json", R"({"texture": "Bundles/Far/Wood.png"})"},
+                            {"Bundles/Near/Current.txt", "a"},
+                            {"Bundles/Near/Outdated.txt", "b"}});
+        const std::string shipped = Line("res") + Line("near/current.kelbund") + "res/near/outdated.kelbund|old|0\n";
+        WriteData("files.txt", shipped);
+        WriteData("interFile.txt", shipped);
+        std::string offered;
+        for (const std::string& name : Files::ListRecursively(Served(""))) offered += Line(name);
+        WriteData("remoteFiles.txt", offered);
+
+        AppConst::ResUrl = services.web.Url("/" + Pack::Settings().VersionFolder());
+        BaseBehaviour::resMgr()->Initialize();
+        SetGlobal("lists", BaseBehaviour::updateMgr()->GetDownloadRes());
+        Play(R"(Engine.WaitFor(lists)
+                res = BaseBehaviour.GetManager("ResourceManager")
+                function await(start)
+                    local results
+                    start(function(...) results = {...} end)
+                    Engine.WaitUntil(function() return results end)
+                    return unpack(results)
+                end
+                function load(name) return await(function(done) res:LoadAssetAsync(name, nil, nil, done) end) end
+                await(function(done) res:InitResManifest("res", done) end))");
+    }
+
+    std::string Served(const std::string& name) const {
+        return Path("server/" + Pack::Settings().VersionFolder() + "res/" + name);
+    }
+
+    std::string Line(const std::string& name) const {
+        return fmt::format("res/{}|{}|0\n", name, Md5::HexOfFile(Served(name)));
+    }
+
+    std::vector<std::string> Fetched() const {
+        std::vector<std::string> names;
+        for (const auto& request : services.web.Requests())
+            names.push_back(request.path.substr(request.path.rfind('/') + 1));
+        return names;
+    }
+
+    std::string Recorded() const { return Files::Read(Util::DataPath() + "files.txt"); }
+
+    Support::LocalServices services{*this};
+};
+
+TEST_F(CutPackageTest, MissingBundleAndItsDependencyAreFetchedOnceCountedAndUnloaded) {
+    Play(R"(local joined
+            res:LoadAssetAsync("far/door", {"Door"}, Engine.Sprite, function(assets) joined = assets[1] end, DownLevel.High)
+            local door = load("Door")[1]
+            local wood = door.texture
+            equal(joined, door)
+            local loaded = res:GetAssetBundleManager().LoadedAssetBundles
+            equal(loaded["far/door.kelbund"].m_ReferencedCount, 1); equal(loaded["far/wood.kelbund"].m_ReferencedCount, 1)
+
+            res:UnloadAssetBundle("Door")
+            Engine.WaitSeconds(149)
+            assert(Engine.Object.IsAlive(door))
+            Engine.WaitSeconds(2)
+            assert(not Engine.Object.IsAlive(door) and not Engine.Object.IsAlive(wood))
+            assert(not res:GetAssetBundleManager():CheckDownloadAB("far/door.kelbund"))
+            load("Door"); load("Current"); load("Outdated"))",
+         200);
+    EXPECT_THAT(Fetched(), UnorderedElementsAre("door.kelbund", "wood.kelbund", "outdated.kelbund"));
+    EXPECT_THAT(Recorded(), AllOf(HasSubstr(Line("far/wood.kelbund")), HasSubstr(Line("near/outdated.kelbund"))));
+}
+
+TEST_F(CutPackageTest, PredownloadDoesNotKeepAnOlderRevisionsPartialFile) {
+    WriteData("res/far/wood.kelbund.temp", "older");
+    Play(R"(res:PreloadAssetBundle("unlisted", DownLevel.Low, {}, error)
+            local _, name = await(function(done) res:PreloadAssetBundle("DOOR", DownLevel.Low, {}, done) end)
+            equal(name, "DOOR"); equal(#res:GetAssetBundleManager().LoadedAssetBundles, 1))");
+    EXPECT_EQ(Files::Read(Util::DataPath() + "res/far/wood.kelbund"), Files::Read(Served("far/wood.kelbund")));
+    EXPECT_THAT(Fetched(), UnorderedElementsAre("door.kelbund", "wood.kelbund", "wood.kelbund"));
+}
+
+TEST_F(CutPackageTest, SingleFileDownloadAlwaysAnswersButRecordsOnlyWhatArrived) {
+    WriteData("res/far/door.kelbund", "an older copy");
+    services.web.AddFault({.kind = Services::Fault::Status, .path = "door"});
+    Play(R"(for _, name in ipairs{"far/door.kelbund", "../files.txt", "far/wood.kelbund"} do
+                await(function(done) res:DownloadDynamicRes(name, {}, done) end)
+            end)");
+    EXPECT_THAT(Recorded(), AllOf(HasSubstr(Line("far/wood.kelbund")), Not(HasSubstr("door"))));
+    EXPECT_THAT(Fetched(), SizeIs(7));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("DownloadFileWithoutCheck Error:"), HasSubstr("../files.txt")));
+}
+
+}  // namespace
