@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/update/ContentFiles.h"
 #include "core/config/AppConst.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
@@ -33,8 +34,11 @@ Settings Settings::Read(const std::string& source) {
     if (!Files::Exists(file)) return settings;
 
     const ContentNode root = ContentNode::Parse(Files::ReadText(file), file);
-    root.AllowOnly({"version", "platform", "stage", "serverOnly"});
+    root.AllowOnly({"version", "oldestVersion", "host", "splash", "platform", "stage", "serverOnly"});
     if (const auto node = root.Find("version")) settings.version = ReadVersion(*node);
+    if (const auto node = root.Find("oldestVersion")) settings.oldestVersion = ReadVersion(*node);
+    if (const auto node = root.Find("host")) settings.host = node->Text();
+    if (const auto node = root.Find("splash")) settings.splash = node->Text();
     if (const auto node = root.Find("platform")) settings.platform = ReadFolderName(*node);
     if (const auto node = root.Find("stage")) settings.stage = ReadFolderName(*node);
     if (const auto node = root.Find("serverOnly")) settings.serverOnly = node->As<std::vector<std::string>>();
@@ -49,6 +53,10 @@ std::string Settings::VersionFolder() const {
     const auto parts = Text::Split(version, '.');
     return AppConst::ResUrlPath.substr(1) + platform + parts[0] + parts[1] + "/";
 }
+
+std::string Settings::PatchFolder() const { return VersionFolder() + ContentFiles::patchFolder; }
+
+std::string Settings::ConfigFolder() const { return AppConst::ResUrlPath.substr(1) + "ConfigCDN/" + stage + "/"; }
 
 std::string Settings::DynamicFolder() const { return AppConst::ResUrlPath.substr(1) + stage + "/Android/DynamicRes/"; }
 

@@ -15,9 +15,14 @@ struct Settings {
 
     // Below the server's root, with a closing slash.
     std::string VersionFolder() const;
+    std::string PatchFolder() const;
     std::string DynamicFolder() const;
+    std::string ConfigFolder() const;
 
     std::string version = "1.21.001";
+    std::string oldestVersion = "1.01.001";
+    std::string host = "{host}";  ///< In the patch list. The local services put their own for this one.
+    std::string splash;
     std::string platform = "Android";
     std::string stage = "develop";
     std::vector<std::string> serverOnly;  ///< Beginnings of source paths.

@@ -17,7 +17,19 @@ void PackBundles(Job& job);
 /// The dynamic resources, and their lists.
 void PackDynamicResources(Job& job);
 
-/// The scripts, tables, protocols and configuration.
-void CopyDataFolders(Job& job);
+/// The package's archives of the scripts, tables, protocols and configuration.
+void PackDataFolders(Job& job);
+
+/// The package's version, and the file lists of the package and the server.
+void ListFiles(Job& job);
+
+/// The patch archive, its list, and the range of versions that the server accepts.
+void PackPatch(Job& job);
+
+/// The configuration archive. Its version is a digest of the tables.
+void PackConfiguration(Job& job);
+
+/// The splash image that the server offers.
+void PackSplash(Job& job);
 
 }  // namespace Pack

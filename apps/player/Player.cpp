@@ -4,8 +4,10 @@
 #include <thread>
 
 #include "core/config/Deployment.h"
+#include "core/config/GameSettings.h"
 #include "core/startup/GameManager.h"
 #include "core/startup/GameTypes.h"
+#include "core/util/Util.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Device.h"
 #include "engine/base/Files.h"
@@ -55,6 +57,9 @@ Player::Player(Options given) : options(std::move(given)) {
     Deployment::Load(options.deployment);
     Files::CreateFolder(options.data);
     Device::Current().persistentDataPath = options.data;
+    // Debug mode is for a developer's machine, where the game reads its tables from the package.
+    if (const GameSettings* settings = Velmor::Utility::Util::LoadGameSettings(); settings && settings->debugMode)
+        Device::Current().platform = Platform::Desktop;
     InstallHost();
     display.emplace(package.title, options.headless);
 

@@ -5,12 +5,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Files.h"
+#include "services/ContentService.h"
 
 namespace Services {
 
 using namespace Engine;
 
-Backend::Backend(std::string root) : web(std::move(root)) { platform.AddRoutes(web, game.Port()); }
+Backend::Backend(std::string root) : web(std::move(root)) {
+    platform.AddRoutes(web, game.Port());
+    ContentService::AddRoutes(web);
+}
 
 void Backend::WriteDeployment(const std::string& file) const {
     const std::string certificateFile = std::filesystem::absolute(file).replace_extension(".pem");
@@ -27,6 +31,7 @@ nlohmann::ordered_json Backend::Deployment(const std::string& certificateFile) c
         {"gameServerOverseas", GameServer::address},
     };
     platform.AddSettings(deployment, web);
+    ContentService::AddSettings(deployment, web);
     return deployment;
 }
 

@@ -68,6 +68,11 @@ void WebServer::Route(const std::string& path, Handler handler) {
     routes[path] = std::move(handler);
 }
 
+void WebServer::RouteContaining(const std::string& part, Handler handler) {
+    const std::lock_guard lock(mutex);
+    partialRoutes[part] = std::move(handler);
+}
+
 std::string WebServer::RootCertificate() const { return authority->RootCertificate(); }
 std::string WebServer::Domain() const { return fmt::format("localhost:{}", secure->Port()); }
 std::string WebServer::PlainDomain() const { return fmt::format("localhost:{}", plain->Port()); }
@@ -112,14 +117,19 @@ WebServer::Verdict WebServer::Admit(const Request& request) {
     return verdict;
 }
 
+WebServer::Handler WebServer::HandlerFor(const std::string& path) const {
+    const std::lock_guard lock(mutex);
+    if (const auto route = routes.find(path); route != routes.end()) return route->second;
+    for (const auto& [part, handler] : partialRoutes)
+        if (Engine::Text::Contains(path, part)) return handler;
+    return nullptr;
+}
+
 WebServer::Content WebServer::Answer(const Request& request, const Fault& fault) const {
     if (fault.kind == Fault::Status) return Reply::Page(fault.status);
     if (fault.kind == Fault::ReplaceBody) return Reply{.body = fault.body};
 
-    std::unique_lock lock(mutex);
-    const auto route = routes.find(request.path);
-    const Handler handler = route == routes.end() ? nullptr : route->second;
-    lock.unlock();
+    const Handler handler = HandlerFor(request.path);
     try {
         return handler ? handler(request) : FileContent(request, fault.kind != Fault::IgnoreRange);
     } catch (const std::exception&) {

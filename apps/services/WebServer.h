@@ -33,6 +33,9 @@ public:
     /// Answers GET and POST for exactly this path, in place of any earlier handler.
     void Route(const std::string& path, Handler handler);
 
+    /// The same for every path that contains `part`, unless it has a route of its own.
+    void RouteContaining(const std::string& part, Handler handler);
+
     const std::string& Root() const { return root; }
     std::string RootCertificate() const;
 
@@ -69,6 +72,7 @@ private:
 
     bool Serve(const httplib::Request& received, httplib::Response& response);
     Verdict Admit(const Request& request);
+    Handler HandlerFor(const std::string& path) const;
     Content Answer(const Request& request, const Fault& fault) const;
     Content FileContent(const Request& request, bool honourRange) const;
     void Send(Content content, const Verdict& verdict, httplib::Response& response);
@@ -80,6 +84,7 @@ private:
     mutable std::mutex mutex;
     std::condition_variable cleared;
     std::map<std::string, Handler> routes;
+    std::map<std::string, Handler> partialRoutes;
     std::vector<PlannedFault> faults;
     int clearings = 0;
 

@@ -21,6 +21,7 @@
 
 using namespace Engine;
 using Velmor::Manager::BaseManager;
+using Velmor::Manager::GameManager;
 
 namespace {
 
@@ -79,6 +80,15 @@ void DescribeRegistry(Types& types) {
 
 void DescribeStartupTypes(Types& types) {
     DescribeRegistry(types);
+    types.Class<GameManager, BaseManager>("Velmor.Manager.GameManager")
+        .Method<&GameManager::SetGMConfig>("SetGMConfig")
+        .Method<&GameManager::IntervalReport>("IntervalReport")
+        .Method<&GameManager::StopIntervalReport>("StopIntervalReport")
+        .Method<&GameManager::ResInitialize>("ResInitialize")
+        .Method<[](GameManager& manager, const Script::Value& /*abs*/, const Action& reloadOK) {
+            manager.ReloadResManifest(reloadOK);
+        }>("ReloadResManifest", nullptr);
+
     types.Component<GameBehaviour>("GameBehaviour");
 
     // The global "Main" is the scripts' own table.
