@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Error.h"
 #include "pack/Settings.h"
 #include "pack/Sources.h"
 

@@ -36,6 +36,8 @@ void AddRoutes(WebServer& web) {
 void AddSettings(nlohmann::ordered_json& deployment, const WebServer& web) {
     deployment["resourceHostHome"] = "res.home." + web.Domain();
     deployment["resourceHostOverseas"] = "res.overseas." + web.Domain();
+    deployment["resourceLabelHome"] = "res.home.";
+    deployment["resourceLabelOverseas"] = "res.overseas.";
     deployment["gatewayHostHome"] = "gateway.home." + web.Domain();
     deployment["gatewayHostOverseas"] = "gateway.overseas." + web.Domain();
 }

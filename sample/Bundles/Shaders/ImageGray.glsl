@@ -1,0 +1,10 @@
+/*{
+  "name": "UIEffect/ImageGray",
+  "queue": 3000,
+  "passes": [{ "source": "SrcAlpha", "destination": "OneMinusSrcAlpha", "faces": "Both", "depthWrite": false }]
+}*/
+
+vec4 Fragment() {
+    vec4 base = MainTexture() * color;
+    return vec4(vec3(dot(base.rgb, vec3(0.3, 0.59, 0.11))), base.a);
+}

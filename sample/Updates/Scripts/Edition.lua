@@ -1,0 +1,1 @@
+return { patched = true, greeting = "Running the patched scripts" }
