@@ -29,6 +29,8 @@ private:
     friend class NavWorld;
 
     virtual void MoveTransform(float /*deltaTime*/) {}
+    bool YieldsToOwnAgent() const;
+    void LeaveCrowd();
     void OnEnable() final;
     void OnDisable() final;
 
@@ -36,7 +38,8 @@ private:
     bool listed = false;
 };
 
-/// A body that agents walk round. It does not change their paths.
+/// A body that agents walk round. It does not change their paths, and counts for nothing while its own object has an
+/// active agent.
 class NavObstacle final : public NavBody {
 public:
     NavObstacle() { member.isObstacle = true; }

@@ -5,6 +5,10 @@
 #include "engine/navigation/NavArea.h"
 #include "engine/navigation/NavBody.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/Layers.h"
@@ -42,10 +46,30 @@ struct Collector {
     void AddShapes(const SceneObject& object, int area) {
         const Affine& toWorld = object.GetTransform().LocalToWorld();
         const std::size_t before = parts.size();
+        for (const Collider* collider : object.GetComponents<Collider>())
+            if (collider->IsEnabled() && !collider->IsTrigger()) AddCollider(*collider, toWorld, area);
 
         const auto* renderer = object.GetComponent<MeshRenderer>();
         if (parts.size() == before && renderer && renderer->IsEnabled() && renderer->GetSharedMesh())
             Add(renderer->GetSharedMesh()->GetGeometry(), toWorld, area);
+    }
+
+    void AddCollider(const Collider& collider, const Affine& toWorld, int area) {
+        const auto add = [&](const Geometry& unit, Vec3 center, Vec3 size) {
+            Add(unit, toWorld * Affine::From(center, {}, size), area);
+        };
+        if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+            add(Primitives::Cube(), box->GetCenter(), box->GetSize());
+        } else if (const auto* ball = dynamic_cast<const SphereCollider*>(&collider)) {
+            add(Primitives::Sphere(), ball->GetCenter(), Vec3::one * 2 * ball->GetRadius());
+        } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+            const float width = 2 * capsule->GetRadius();
+            add(Primitives::Capsule(), capsule->GetCenter(), {width, std::max(capsule->GetHeight(), width) / 2, width});
+        } else if (const auto* shaped = dynamic_cast<const MeshCollider*>(&collider)) {
+            if (const Mesh* mesh =
+                    shaped->GetMesh() ? shaped->GetMesh() : MeshCollider::ShownMesh(collider.GetObject()))
+                Add(mesh->GetGeometry(), toWorld, area);
+        }
     }
 
     void Add(const Geometry& shape, const Affine& toWorld, int area) {

@@ -13,11 +13,11 @@ struct NavigationTest : Support::EngineTest {
     NavigationTest() {
         Navigation::SetAreaName(3, "Lawn");
         room = Spawn(R"({"name": "Room", "components": [{"type": "NavSurface"}], "children": [
-            {"position": [0, 1.5, 0], "scale": [6, 3, 2], "components": [
-                {"type": "MeshRenderer", "mesh": "builtin:cube"}, {"type": "NavArea", "area": "Not Walkable"}]},
-            {"position": [0, -0.5, 0], "scale": [20, 1, 20], "components": [{"type": "MeshRenderer", "mesh": "builtin:cube"}]},
-            {"position": [8, -0.5, 8], "scale": [4, 1, 4], "components": [
-                {"type": "MeshRenderer", "mesh": "builtin:cube"}, {"type": "NavArea", "area": "Lawn"}]},
+            {"position": [0, 1.5, 0], "components": [
+                {"type": "BoxCollider", "size": [6, 3, 2]}, {"type": "NavArea", "area": "Not Walkable"}]},
+            {"position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+            {"position": [8, -0.5, 8], "components": [
+                {"type": "BoxCollider", "size": [4, 1, 4]}, {"type": "NavArea", "area": "Lawn"}]},
             {"position": [15, 0.5, 0], "scale": [4, 1, 4], "components": [
                 {"type": "MeshRenderer", "mesh": "builtin:cube"}]}]})");
     }
@@ -101,6 +101,7 @@ TEST_F(NavigationTest, TheMoreImportantAgentKeepsItsLine) {
 
 TEST_F(NavigationTest, FollowsATeleportAndARebuildAndLetsGoWhenDisabled) {
     NavAgent& agent = Put({-5, 0, 5});
+    agent.GetObject().AddComponent<NavObstacle>();  // Its own is not in its way.
     agent.SetDestination({5, 0, -5});
     Step(5);
     agent.GetTransform().SetPosition({8, 0, -5});
