@@ -1,20 +1,18 @@
 #include "engine/trees/Describing.h"
 
 namespace Engine {
-namespace {
 
-Variable::Value LoadTyped(const ContentNode& node) {
+void Authoring<Variable::Value>::Load(const ContentNode& node, Variable::Value& result) {
     for (Variable::Value value : std::initializer_list<Variable::Value>{0, 0.0f, false, std::string(), Vec3()}) {
         const auto given = node.Find(Variable::TypeName(value));
         if (!given) continue;
         node.AllowOnly({Variable::TypeName(value)});
         std::visit([&]<class T>(T& held) { held = given->As<T>(); }, value);
-        return value;
+        result = std::move(value);
+        return;
     }
     node.Fail("one of int, float, bool, text and vector expected");
 }
-
-}  // namespace
 
 std::shared_ptr<Variable> VariableScope::Bound(const ContentNode& node, const Variable::Value& example) {
     const auto* scope = dynamic_cast<const VariableScope*>(node.GetResolver());
@@ -32,7 +30,7 @@ std::shared_ptr<Variable> VariableScope::Bound(const ContentNode& node, const Va
 
 void Authoring<Variables>::Load(const ContentNode& node, Variables& variables) {
     for (const auto& [name, member] : node.Members()) {
-        const Variable::Value value = LoadTyped(member);
+        const auto value = member.As<Variable::Value>();
         variables.Declare(name, value);
         variables.SetValue(name, value);
     }

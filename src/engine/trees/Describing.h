@@ -20,6 +20,11 @@ struct VariableScope final : Resolver {
 };
 
 template <>
+struct Authoring<Variable::Value> : AuthoredValue<Variable::Value> {
+    static void Load(const ContentNode& node, Variable::Value& value);
+};
+
+template <>
 struct Authoring<Variables> {
     static void Load(const ContentNode& node, Variables& variables);
     static void Copy(const Variables& from, Variables& to, const CopyMap&);

@@ -3,6 +3,7 @@
 #include "engine/trees/BehaviourTree.h"
 #include "engine/trees/CompositeTask.h"
 #include "engine/trees/Describing.h"
+#include "engine/trees/VariableTasks.h"
 #include "engine/trees/WaitTask.h"
 
 namespace Engine {
@@ -61,6 +62,14 @@ void DescribeTasks(Types& types) {
         .Field<&WaitTask::randomWait>("randomWait", Authored)
         .Field<&WaitTask::randomWaitMin>("randomWaitMin", Authored)
         .Field<&WaitTask::randomWaitMax>("randomWaitMax", Authored);
+
+    types.Class<SetTask, ActionTask>("Engine.SetTask")
+        .Field<&SetTask::variable>("variable", Authored)
+        .Field<&SetTask::value>("value", Authored);
+
+    types.Class<EqualsTask, ConditionalTask>("Engine.EqualsTask")
+        .Field<&EqualsTask::variable>("variable", Authored)
+        .Field<&EqualsTask::value>("value", Authored);
 }
 
 }  // namespace
