@@ -2,8 +2,12 @@
 
 void DescribeBuildingTypes(Engine::Types&);
 void DescribeKitchenTypes(Engine::Types&);
+void DescribeAITypes(Engine::Types&);
+void DescribeTreeTaskTypes(Engine::Types&);
 
 void DescribeSimulationTypes(Engine::Types& types) {
     DescribeBuildingTypes(types);
     DescribeKitchenTypes(types);
+    DescribeAITypes(types);
+    DescribeTreeTaskTypes(types);
 }

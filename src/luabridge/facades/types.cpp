@@ -10,5 +10,6 @@ void DescribeFacadeTypes(Types& types) {
         .Method<[](Self&, Action action) { Self::AddCoroutineTask(std::move(action)); }>("AddCoroutineTask")
         .Method<[](Self&, const Script::Table& table, const Script::Function& fn) {
             Self::AddLuaCoroutineTask(table, fn);
-        }>("AddLuaCoroutineTask");
+        }>("AddLuaCoroutineTask")
+        .Method<[](Self&, Vec3 center, float distance) { return Self::RandomPoint(center, distance); }>("RandomPoint");
 }
