@@ -5,6 +5,7 @@
 #include "engine/base/Md5.h"
 #include "engine/base/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "pack/Settings.h"
 #include "support/LocalServices.h"
@@ -90,6 +91,25 @@ TEST_F(DynamicResourceTest, ListNamesStayInTheDataFolderAndLineEndsOutOfAddresse
 
     Play(R"(assert(load("far/cart") and AssetMgr.CheckUpdateFile("FAR/CART")))");
     EXPECT_THAT(services.web.Requests().at(0).target, EndsWith("far@cart.kelbund?v=" + md5));
+}
+
+TEST_F(DynamicResourceTest, UnreachableListIsAskedForAgainFromTheDialog) {
+    WriteFile("package/Resources/Prefabs/UI/NetErrorPanel.template.json", R"({
+        "components": [{"type": "Engine.RectTransform"}],
+        "children": [{"name": "prefab", "children": [{"name": "2", "children": [
+            {"name": "btn_quit", "components": [{"type": "Engine.Button"}]}]}]}]})");
+    SceneObject& canvas = Spawn(R"({"tag": "UICanvas", "components": [{"type": "Engine.Canvas"}]})");
+    services.web.AddFault({.kind = Fault::Status, .status = 503});
+    bool ready = false;
+    AssetMgr::Init(nullptr, [&] { ready = true; });
+    ASSERT_TRUE(StepUntil([&] { return canvas.GetComponentInChildren<Button>(); }));
+    EXPECT_EQ(Fetches("dynamicfiles.txt"), 2);
+    EXPECT_FALSE(ready);
+
+    services.web.ClearFaults();
+    canvas.GetComponentInChildren<Button>()->onClick();
+    ASSERT_TRUE(StepUntil([&] { return ready; }));
+    EXPECT_EQ(services.web.Requests().back().target, services.web.Requests().front().target);
 }
 
 TEST_F(DynamicResourceTest, FailuresAreDeliveredAndNeverCached) {
