@@ -56,6 +56,10 @@ std::shared_ptr<AssetRequest> LoadAsync(std::string key, const Type& type) {
     });
 }
 
+Object* Load(std::string_view key, const Type& type) {
+    return Lasting<Catalogue>().store.LoadByStem(fmt::format("{}/{}", folder, key), type);
+}
+
 void Release(Object* asset) {
     Catalogue& catalogue = Lasting<Catalogue>();
     const auto load = catalogue.loads.find(catalogue.store.PathOf(asset));

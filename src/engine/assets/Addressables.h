@@ -19,6 +19,9 @@ inline constexpr const char* folder = "Addressables";
 /// The request's assets are all those of that type. Each such load is counted.
 std::shared_ptr<AssetRequest> LoadAsync(std::string key, const Type& type);
 
+/// At once and uncounted, by a key without a suffix. Null, and no error line, when it gives nothing.
+Object* Load(std::string_view key, const Type& type);
+
 /// Takes back one load of the asset's file. After the last, the file's assets are unloaded.
 void Release(Object* asset);
 
