@@ -1,6 +1,7 @@
 // Putting a sprite from the server on a widget.
 
 #include "content/dynamic/AssetMgr.h"
+#include "engine/toolkit/Loader.h"
 #include "engine/widgets/Image.h"
 
 using namespace Engine;
@@ -11,6 +12,8 @@ void SetSprite(const AnyValue& target, const LoaderBytesVO& job) {
     Sprite* sprite = job.data.As<Sprite>();
     if (!sprite) return Log::Error(job.resName + "_不是Sprite类型_" + job.data.ToString());
     if (auto* image = target.As<Image>()) image->SetOverrideSprite(sprite);
+    if (auto* loader = target.As<Toolkit::Loader>()) loader->SetTexture(sprite->texture);
+    if (auto* picture = target.As<Toolkit::Picture>()) picture->SetTexture(sprite->texture);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/base/Md5.h"
 #include "engine/base/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/toolkit/Loader.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "pack/Settings.h"
@@ -215,10 +216,10 @@ TEST_F(DynamicResourceTest, BackgroundAndImageDownloadsHaveExactlyOneOutcome) {
 TEST_F(DynamicResourceTest, EveryWidgetThatAsksForASpriteGetsIt) {
     Init();
     Image& first = SceneObject::Create("first").AddComponent<Image>();
-    Image& second = SceneObject::Create("second").AddComponent<Image>();
+    auto& second = SceneObject::Create("second").AddComponent<Toolkit::Loader>();
     AssetMgr::LoadAndSetSprite("far@face.kelbund", &first);
     AssetMgr::LoadAndSetSprite("far@face.kelbund", &second);
-    ASSERT_TRUE(StepUntil([&] { return first.GetMainTexture() && second.GetMainTexture(); }));
+    ASSERT_TRUE(StepUntil([&] { return first.GetMainTexture() && second.GetPicture().GetTexture(); }));
     EXPECT_EQ(first.GetSprite(), nullptr);
 }
 
