@@ -165,7 +165,9 @@ Crowd::Surroundings Crowd::Survey(const CrowdMember& member) const {
         if (gap < nearbyGap) around.nearby += other->position;
         if (!other->isObstacle && other->priority > member.priority) continue;
 
-        around.givesWay = true;
+        const float closingSpeed =
+            Dot(member.velocity - other->velocity, Normalized(other->position - member.position));
+        around.givesWay |= gap < std::max(nearbyGap, closingSpeed * avoidance.horizTime);
         if (IsWalking(*other)) {
             around.isShoved |= other->priority < member.priority && gap < 0;
         } else if (member.destination && GroundDistance(ToVec3(agent.targetPos), other->position) < contact) {

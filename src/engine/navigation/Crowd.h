@@ -55,7 +55,7 @@ public:
 private:
     /// What a member's neighbours mean for it.
     struct Surroundings {
-        bool givesWay = false;          ///< One of them is at least as important.
+        bool givesWay = false;          ///< One who is at least as important is near, or will be soon.
         bool isShoved = false;          ///< A more important one is walking into it.
         bool destinationTaken = false;  ///< One that will not make room stands there.
         bool touchesTaker = false;
