@@ -14,10 +14,10 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t firstCapacity = 32;
-constexpr float usualRadius = 0.6f;  // Sets the size of the library's neighbour grid.
+constexpr float usualRadius = 0.85f;  // Gives the library's neighbour grid cells about as wide as an agent looks.
 constexpr float smallestRadius = 0.01f, largestRadius = 2;
 constexpr float fastest = 1000;
-constexpr float awareness = 3;  // Of neighbours and walls, beyond the own radius.
+constexpr float awareness = 2.25f;  // Of neighbours and walls, beyond the own radius.
 constexpr float shortcutRange = 10;
 constexpr float destinationReach = 20;
 constexpr float arrivalTolerance = 0.001f;
