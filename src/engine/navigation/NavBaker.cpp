@@ -65,8 +65,8 @@ public:
         if (!part.isConvex) return Rasterize(part, *voxels);
 
         // Filled from its bottom to its top, or the floor inside it would count as a room.
-        const int firstX = FloorToInt((part.bounds.Min().x - low.x) / cell);
-        const int firstZ = FloorToInt((part.bounds.Min().z - low.z) / cell);
+        const int firstX = std::max(0, FloorToInt((part.bounds.Min().x - low.x) / cell));
+        const int firstZ = std::max(0, FloorToInt((part.bounds.Min().z - low.z) / cell));
         const Vec3 corner = low + Vec3{static_cast<float>(firstX), 0, static_cast<float>(firstZ)} * cell;
         const auto shell = NewField(corner, {part.bounds.Max().x, high.y, part.bounds.Max().z});
         Rasterize(part, *shell);
