@@ -5,6 +5,7 @@ void DescribeScreenTypes(Engine::Types&);
 void DescribeBundleTypes(Engine::Types&);
 void DescribeAddressableTypes(Engine::Types&);
 void DescribeDynamicResourceTypes(Engine::Types&);
+void DescribeSoundTypes(Engine::Types&);
 void DescribeShaderTypes(Engine::Types&);
 void DescribeFontTypes(Engine::Types&);
 
@@ -14,6 +15,7 @@ void DescribeContentTypes(Engine::Types& types) {
     DescribeBundleTypes(types);
     DescribeAddressableTypes(types);
     DescribeDynamicResourceTypes(types);
+    DescribeSoundTypes(types);
     DescribeShaderTypes(types);
     DescribeFontTypes(types);
 }

@@ -4,6 +4,7 @@ void DescribeConfigTypes(Engine::Types&);
 void DescribeStartupTypes(Engine::Types&);
 void DescribeManagerTypes(Engine::Types&);
 void DescribePoolTypes(Engine::Types&);
+void DescribeComponentTypes(Engine::Types&);
 void DescribeTaskTypes(Engine::Types&);
 void DescribeTimerTypes(Engine::Types&);
 void DescribeUtilTypes(Engine::Types&);
@@ -13,6 +14,7 @@ void DescribeCoreTypes(Engine::Types& types) {
     DescribeStartupTypes(types);
     DescribeManagerTypes(types);
     DescribePoolTypes(types);
+    DescribeComponentTypes(types);
     DescribeTaskTypes(types);
     DescribeTimerTypes(types);
     DescribeUtilTypes(types);

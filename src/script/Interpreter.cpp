@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include <sanitizer/lsan_interface.h>
+
 #include "engine/base/Error.h"
 #include "engine/base/Loop.h"
 #include "script/LuaStack.h"
@@ -17,9 +19,12 @@ constexpr int deepestNesting = 160;
 
 lua_State* NewLua() {
 #if __has_feature(address_sanitizer)
-    // The sanitizer must see Lua's heap, to guard it and to find what only Lua refers to.
-    const auto allocate = [](void*, void* block, std::size_t, std::size_t size) {
-        return size == 0 ? (std::free(block), nullptr) : std::realloc(block, size);
+    // The sanitizer must see Lua's heap, to guard it and to find what only Lua refers to. It cannot follow Lua's own
+    // tagged and offset pointers, so each block counts as reachable.
+    const auto allocate = [](void*, void* block, std::size_t, std::size_t size) -> void* {
+        if (size == 0) return std::free(block), nullptr;
+        __lsan_ignore_object(block = std::realloc(block, size));
+        return block;
     };
     lua_State* lua = lua_newstate(allocate, nullptr);
 #else

@@ -54,7 +54,7 @@ SceneObject* PointerHooks::Pick(Vec2 position) const {
     for (const Camera* camera : cameras) {
         if (camera->targetTexture) continue;
         const auto hit = Physics::Raycast(camera->ScreenPointToRay(position), camera->farClipPlane,
-                                          camera->cullingMask & Physics::defaultLayers);
+                                          camera->cullingMask & camera->eventMask & Physics::defaultLayers);
         if (!hit) continue;
         const bool covered = std::ranges::any_of(covers, [&](const auto& cover) { return cover(position); });
         return covered ? nullptr : &hit->GetObject();

@@ -66,6 +66,7 @@ public:
     ClearMode clearMode = ClearMode::Sky;
     Color backgroundColor = Color::black;
     int cullingMask = Layers::everything;
+    int eventMask = Layers::everything;     ///< The layers whose colliders hear of the pointer through this camera.
     std::vector<float> layerCullDistances;  ///< By layer; 0, or none, is the far plane.
     Ref<RenderTexture> targetTexture;
 

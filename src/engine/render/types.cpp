@@ -179,6 +179,7 @@ void DescribeCameras(Types& types) {
         .Field<&Camera::clearMode>("clearMode", Open)
         .Field<&Camera::backgroundColor>("backgroundColor", Open)
         .Field<&Camera::cullingMask>("cullingMask", Open)
+        .Field<&Camera::eventMask>("eventMask", Open)
         .Field<&Camera::layerCullDistances>("layerCullDistances", Open)
         .Field<&Camera::targetTexture>("targetTexture", Open)
         .Field<&Camera::useOcclusionCulling>("useOcclusionCulling", Open)
