@@ -1,11 +1,14 @@
 #include "player/DesktopHost.h"
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Device.h"
 #include "engine/base/Error.h"
+#include "engine/base/Files.h"
 #include "engine/base/Md5.h"
+#include "engine/base/Text.h"
 #include "platform/bridge/platActionID.h"
 #include "platform/utils/Util.h"
 
@@ -70,6 +73,15 @@ std::optional<Event> EventAfter(platActionID action, std::string_view request) {
     }
 }
 
+/// The device, its memory, the free memory and the app's own, joined by "-".
+std::string MemoryFigures() {
+    constexpr long megabyte = 1 << 20;
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const long resident = Text::ParseOr<long>(At(Text::Split(Files::Read("/proc/self/statm"), ' '), 1));
+    return fmt::format("desktop-{}MB-{}MB-{}MB", ::sysconf(_SC_PHYS_PAGES) * page / megabyte,
+                       ::sysconf(_SC_AVPHYS_PAGES) * page / megabyte, resident * page / megabyte);
+}
+
 }  // namespace
 
 std::string DesktopHost::Envelope(std::string_view methodName, int code, std::string_view data) {
@@ -82,6 +94,8 @@ void DesktopHost::Receiver::Answer(std::string_view methodName, int code, std::s
 }
 
 std::string DesktopHost::Call(const std::string& method, const std::vector<Argument>& arguments) {
+    if (method == "getMemoryInfo") return MemoryFigures();
+
     const auto textAt = [&](int index) { return std::get<std::string>(At(arguments, index)); };
     const Receiver receiver{textAt(0), textAt(1)};
     if (method == "action") return Act(receiver, std::get<int>(At(arguments, 2)), textAt(3));

@@ -6,6 +6,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Error.h"
 #include "engine/base/Text.h"
+#include "platform/utils/Mask.h"
 
 using namespace Engine;
 
@@ -18,7 +19,8 @@ std::string HostLog::Call(const std::string& method, const std::vector<Argument>
     std::vector<std::string> values;
     for (const Argument& argument : arguments) {
         const auto* text = std::get_if<std::string>(&argument);
-        values.push_back(text ? Text::QuoteJson(*text) : std::to_string(std::get<int>(argument)));
+        values.push_back(text ? Text::QuoteJson(SDK::Scripts::Utils::Mask(*text))
+                              : std::to_string(std::get<int>(argument)));
     }
     fmt::print(stream.get(), "{{\"frame\":{},\"method\":{},\"arguments\":[{}]}}\n", Clock::FrameCount(),
                Text::QuoteJson(method), Text::Join(values, ","));

@@ -4,7 +4,7 @@
 
 #include "engine/host/Host.h"
 
-/// Writes one JSON line for each call to another host.
+/// Writes one JSON line for each call to another host, with secrets masked.
 class HostLog : public Engine::Host {
 public:
     HostLog(std::shared_ptr<Host> host, const std::string& file);

@@ -21,6 +21,7 @@ struct Device {
     float screenDpi = 400;
     bool verticalSync = true;
     bool screenMaySleep = true;
+    bool runsInBackground = false;
 
     int processorCount = 8;
     int systemMemory = 8192;    ///< Megabytes.

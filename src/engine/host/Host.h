@@ -18,7 +18,8 @@ public:
     static Host& Current();
     static void Install(std::shared_ptr<Host> host);
 
-    /// Calls `login`, `switchAccount`, `pay` or `action`, and answers its text. A call that fails raises.
+    /// Calls `login`, `switchAccount`, `pay`, `action` or `getMemoryInfo`, and answers its text. A call that fails
+    /// raises.
     virtual std::string Call(const std::string& method, const std::vector<Argument>& arguments) = 0;
 
     /// From any thread: a message for the scene object of that name, which arrives at the start of the next frame.

@@ -21,10 +21,11 @@ CullingGroup::CullingGroup() {
     Lasting<Groups>().all.emplace_back(this);
 }
 
-void CullingGroup::SetSpheres(std::vector<BoundingSphere> list) {
+void CullingGroup::SetSpheres(std::vector<BoundingSphere> list, std::vector<bool> seen) {
     spheres = std::move(list);
     sphereCount = static_cast<int>(spheres.size());
-    visible.clear();
+    visible = std::move(seen);
+    visible.resize(spheres.size());
 }
 
 void CullingGroup::Look() {

@@ -23,8 +23,8 @@ public:
 
     bool IsVisible(int index) const { return index >= 0 && index < std::ssize(visible) && visible[index]; }
 
-    /// Takes these spheres, all in use and all unseen.
-    void SetSpheres(std::vector<BoundingSphere> list);
+    /// Takes these spheres, all in use. They count as unseen, but for those that `seen` marks.
+    void SetSpheres(std::vector<BoundingSphere> list, std::vector<bool> seen = {});
 
     Ref<Camera> targetCamera;
     std::vector<BoundingSphere> spheres;  ///< They may be moved in place.

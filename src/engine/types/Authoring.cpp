@@ -12,15 +12,22 @@
 namespace Engine {
 namespace {
 
-bool IsAuthored(const Type& type, std::string_view key) {
-    const auto matches = [&](const Field& field) { return field.load && field.name == key; };
-    return std::any_of(type.fields.begin(), type.fields.end(), matches) || (type.base && IsAuthored(*type.base, key));
+using Keys = std::initializer_list<std::string_view>;
+
+bool Has(Keys keys, std::string_view key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
+
+std::string KeyOf(const Field& field, Keys ownKeys) { return Has(ownKeys, field.name) ? field.name + "_" : field.name; }
+
+bool IsAuthored(const Type& type, std::string_view key, Keys ownKeys) {
+    const auto matches = [&](const Field& field) { return field.load && KeyOf(field, ownKeys) == key; };
+    return std::any_of(type.fields.begin(), type.fields.end(), matches) ||
+           (type.base && IsAuthored(*type.base, key, ownKeys));
 }
 
-void LoadGiven(const Type& type, void* object, const ContentNode& node) {
-    if (type.base) LoadGiven(*type.base, type.toBase(object), node);
+void LoadGiven(const Type& type, void* object, const ContentNode& node, Keys ownKeys) {
+    if (type.base) LoadGiven(*type.base, type.toBase(object), node, ownKeys);
     for (const Field& field : type.fields)
-        if (const auto value = field.load ? node.Find(field.name) : std::nullopt) field.load(object, *value);
+        if (const auto value = field.load ? node.Find(KeyOf(field, ownKeys)) : std::nullopt) field.load(object, *value);
 }
 
 const Type& DescribedType(const Object& object) {
@@ -50,9 +57,9 @@ Object* CopyMap::operator()(Object* source) const {
 void LoadFields(const Type& type, void* object, const ContentNode& node,
                 std::initializer_list<std::string_view> ownKeys) {
     for (const auto& [key, member] : node.Members())
-        if (!IsAuthored(type, key) && std::find(ownKeys.begin(), ownKeys.end(), key) == ownKeys.end())
+        if (!Has(ownKeys, key) && !IsAuthored(type, key, ownKeys))
             member.Fail(fmt::format("{} has no such field", type.name));
-    LoadGiven(type, object, node);
+    LoadGiven(type, object, node, ownKeys);
 }
 
 void LoadFields(Object& object, const ContentNode& node, std::initializer_list<std::string_view> ownKeys) {

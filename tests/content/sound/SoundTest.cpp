@@ -17,7 +17,7 @@ protected:
     SoundTest() {
         std::map<std::string, std::string> files;
         for (const char* name : {"20001", "Model_Dice_Stop", "Theme"})
-            files[fmt::format("Bundles/Audios/{0}/{0}.wav", name)] = Support::SilentWav(1);
+            files[fmt::format("Bundles/Audios/{0}.wav", name)] = Support::SilentWav(1);
         Support::PackContent(*this, files);
 
         AppConst::bDoCutFirstPackage = false;

@@ -105,7 +105,7 @@ TEST_F(ComponentTest, ScalingKeepsEachSystemsOwnSizesWhenAnotherIsGone) {
 TEST_F(ComponentTest, AuthoredTweensPulseAndFill) {
     SceneObject& bar =
         Spawn(R"({"components": [{"type": "RectTransform", "sizeDelta": [100, 50]}, {"type": "CMultiProgressBar"},
-            {"type": "TweenAnimation", "tweenType": "SizeDelta", "endSizeMultiple": 1.2, "duration": 0.6}],
+            {"type": "TweenAnimation", "tweenType": "SizeDelta", "type_": "Restart", "loops": 1, "endSizeMultiple": 1.2, "duration": 0.6}],
         "children": [{"name": "FillMiddle", "components": [{"type": "Engine.Image"}]},
                      {"name": "FillTop", "components": [{"type": "Engine.Image"}]}]})");
     auto& fills = *bar.GetComponent<CMultiProgressBar>();

@@ -1,0 +1,29 @@
+#include "camera/probes/Eliminate.h"
+
+#include "camera/optimize/OptimizeMain.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int lowestTier = 3;
+constexpr unsigned framesBetweenTests = 5;
+constexpr float range = 70;
+
+}  // namespace
+
+void Eliminate::OnFrame() {
+    const Camera* camera = RenderSettings::Current().graphicsTier >= lowestTier ? Camera::Main() : nullptr;
+    if (!camera || ++distanceIndex % framesBetweenTests != 0) return;
+
+    distance = Distance(camera->GetTransform().GetPosition(), GetTransform().GetPosition());
+    isV = distance < range;
+    if (!isV) return;
+    GetObject().RequireComponent<Renderer>().castsShadows =
+        RenderSettings::Current().graphicsTier == 2 ||
+        distance < static_cast<float>(OptimizeMain::ShadowCastingDistance);
+}
