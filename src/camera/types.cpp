@@ -6,6 +6,7 @@ void DescribeProbeTypes(Engine::Types&);
 void DescribeCullingTypes(Engine::Types&);
 void DescribeMotionBehaviourTypes(Engine::Types&);
 void DescribeEffectTypes(Engine::Types&);
+void DescribeDeveloperToolTypes(Engine::Types&);
 void DescribeOptimizeTypes(Engine::Types&);
 
 void DescribeCameraTypes(Engine::Types& types) {
@@ -15,5 +16,6 @@ void DescribeCameraTypes(Engine::Types& types) {
     DescribeCullingTypes(types);
     DescribeMotionBehaviourTypes(types);
     DescribeEffectTypes(types);
+    DescribeDeveloperToolTypes(types);
     DescribeOptimizeTypes(types);
 }

@@ -1,11 +1,13 @@
 #include "engine/types/Describer.h"
 
+void DescribeBakingTypes(Engine::Types&);
 void DescribeBuildingTypes(Engine::Types&);
 void DescribeKitchenTypes(Engine::Types&);
 void DescribeAITypes(Engine::Types&);
 void DescribeTreeTaskTypes(Engine::Types&);
 
 void DescribeSimulationTypes(Engine::Types& types) {
+    DescribeBakingTypes(types);
     DescribeBuildingTypes(types);
     DescribeKitchenTypes(types);
     DescribeAITypes(types);

@@ -125,7 +125,7 @@ TEST_F(SceneHelperTest, PointerEventsOnAColliderReachLua) {
         Engine.Inject.TouchDown(Engine.Vec2.New(540, 960)); Engine.WaitFrames(3)
         equal(heard.OnMouseDown, "nil"); equal(heard.OnMouseDrag, "true")
         Engine.Inject.TouchMove(Engine.Vec2.New(10, 10)); Engine.WaitFrames(2)
-        Engine.Inject.TouchUp(Engine.Vec2.New(10, 10)); Engine.WaitFrames(2)
+        Engine.Inject.TouchUp(); Engine.WaitFrames(2)
         equal(heard.OnMouseUp, "false"); equal(heard.OnMouseExit, "nil")
     )lua");
 }

@@ -16,6 +16,7 @@ constexpr int pollsPerSecond = 10;
 void PingProbe::CreatePing(const std::string& ip, Script::Function callback) {
     if (ip.empty() || !callback || s_pingProbe) return;
     s_pingProbe = SceneObject::Create("PingProbe").AddComponent<PingProbe>();
+    s_pingProbe->GetObject().KeepAcrossScenes();
     s_pingProbe->address = ip;
     s_pingProbe->report = std::move(callback);
 }

@@ -129,7 +129,10 @@ void SoundManager::PlayRarely(const std::string& name, std::optional<std::int64_
 }
 
 SceneObject& SoundManager::AudioRoot() {
-    if (!audioRoot) audioRoot = SceneObject::Create("AudioRoot");
+    if (!audioRoot) {
+        audioRoot = SceneObject::Create("AudioRoot");
+        audioRoot->KeepAcrossScenes();
+    }
     return *audioRoot;
 }
 
