@@ -5,6 +5,7 @@ void DescribeBuildingTypes(Engine::Types&);
 void DescribeKitchenTypes(Engine::Types&);
 void DescribeAITypes(Engine::Types&);
 void DescribeTreeTaskTypes(Engine::Types&);
+void DescribeDiceTypes(Engine::Types&);
 
 void DescribeSimulationTypes(Engine::Types& types) {
     DescribeBakingTypes(types);
@@ -12,4 +13,5 @@ void DescribeSimulationTypes(Engine::Types& types) {
     DescribeKitchenTypes(types);
     DescribeAITypes(types);
     DescribeTreeTaskTypes(types);
+    DescribeDiceTypes(types);
 }
