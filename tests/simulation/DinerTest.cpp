@@ -2,7 +2,9 @@
 
 #include "content/bundles/ResourceManager.h"
 #include "core/config/AppConst.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/ai/AIManager.h"
 #include "support/Sources.h"
@@ -13,6 +15,8 @@ using namespace Engine;
 using Support::SourcePath;
 
 namespace {
+
+constexpr int firstFrame = 1000;
 
 constexpr std::string_view package = R"({"title": "Diner", "scenes": ["Resources/Init.scene.json"],
     "layers": {"Ground": 8, "MapNpc": 9, "MapMoveThing": 10}, "areas": {"EaterWalkable": 3}})";
@@ -81,6 +85,10 @@ DinerTest::DinerTest(std::map<std::string, std::string> files) {
             BaseBehaviour.GetManager("ResourceManager"):InitResManifestLuaFunc("res", {}, function() ready = true end)
             Engine.WaitUntil(function() return ready end)
             Diner.Open(layout))");
+
+    // Each test starts at the same time and with the same chances, however long the bundles took.
+    Step(firstFrame - Clock::FrameCount());
+    Random::Seed(1);
 }
 
 std::string DinerTest::Calls(const std::string& pattern) { return Eval<std::string>("Calls('" + pattern + "')"); }

@@ -1,10 +1,8 @@
 #include <cstdio>
 
 #include "core/config/AppConst.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Md5.h"
-#include "engine/base/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/DinerTest.h"
 
@@ -89,8 +87,6 @@ TEST_P(VersionedServiceTest, ALongDayLeavesNothingInUse) {
 }
 
 TEST_F(ServiceTest, TheSameSeedGivesTheSameDay) {
-    Step(1000 - Clock::FrameCount());  // However long the bundles took.
-    Random::Seed(5);
     RunBusy(60);
     const std::string digest = Md5::Hex(Calls() + Eval<std::string>("tostring(Diner.Chef(1).transform.position)"));
 
