@@ -2,13 +2,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/widgets/EventSystem.h"
 #include "luabridge/state/LuaManager.h"
+#include "luabridge/windows/FUIMgr.h"
 
 bool ClickGuard::IgnoresToolkit(const Engine::SceneObject& object) { return object.GetTag() == "IngoreFgui"; }
 
 bool ClickGuard::HitsToolkit() {
-    if (!Engine::EventSystem::IsPointerOver(Engine::Surface::Toolkit)) return false;
+    if (!Fgui::FUIMgr::IsClickUI()) return false;
     Engine::Log::Info("点中FguiUI返回");
     return true;
 }

@@ -1,6 +1,7 @@
 #include "support/game/PanelTest.h"
 
-#include "engine/widgets/Canvas.h"
+#include "engine/toolkit/Graph.h"
+#include "engine/toolkit/Root.h"
 
 namespace Support {
 
@@ -25,11 +26,10 @@ PanelTest::PanelTest() {
 }
 
 void PanelTest::CoverWithToolkit() {
-    auto& canvas = SpawnCanvas(*this, R"({"scale": [50, 50, 1], "components": [{"type": "Image"}]})")
-                       .RequireComponent<Engine::Canvas>();
-    canvas.SetName("Toolkit");
-    canvas.surface = Engine::Surface::Toolkit;
-    canvas.sortingOrder = -1;
+    using namespace Engine::Toolkit;
+    auto& sheet = Element::Make<Graph>("sheet");
+    Root::Instance().AddChild(sheet);
+    sheet.DrawRect(4000, 4000, 0, Engine::Color::white, Engine::Color::white);
 }
 
 }  // namespace Support
