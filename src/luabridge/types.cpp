@@ -2,6 +2,7 @@
 
 void DescribeFacadeTypes(Engine::Types&);
 void DescribeButtonTypes(Engine::Types&);
+void DescribeWindowTypes(Engine::Types&);
 void DescribeImageTypes(Engine::Types&);
 void DescribeBehaviourTypes(Engine::Types&);
 void DescribePagerTypes(Engine::Types&);
@@ -11,6 +12,7 @@ void DescribeScreenPartTypes(Engine::Types&);
 void DescribeLuaBridgeTypes(Engine::Types& types) {
     DescribeFacadeTypes(types);
     DescribeButtonTypes(types);
+    DescribeWindowTypes(types);
     DescribeImageTypes(types);
     DescribeBehaviourTypes(types);
     DescribePagerTypes(types);

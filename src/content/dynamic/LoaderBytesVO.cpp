@@ -29,6 +29,8 @@ struct Callbacks {
 
 /// What all jobs share.
 struct Jobs {
+    int answering = 0;  ///< How many jobs are inside their callbacks.
+    std::vector<Action> afterwards;
     std::map<std::string, Callbacks> callbacks;
     std::deque<LoaderBytesVO::Job> LoadIngList;
     int LoadIngIndex = 0;  ///< How many are running.
@@ -120,8 +122,17 @@ void LoaderBytesVO::ExeComFun(bool error) {
     const auto taken = Lasting<Jobs>().callbacks.extract(resName);
     if (taken.empty()) return;
     const Job self = shared_from_this();
+    Jobs& jobs = Lasting<Jobs>();
+    ++jobs.answering;
     for (const JobCallback& callback : error ? taken.mapped().errorFuns : taken.mapped().comFuns)
         Guarded([&] { callback(self); });
+    if (--jobs.answering > 0) return;
+    for (const Action& action : std::exchange(jobs.afterwards, {})) Guarded(action);
+}
+
+void LoaderBytesVO::AfterCallbacks(Action action) {
+    Jobs& jobs = Lasting<Jobs>();
+    jobs.answering > 0 ? jobs.afterwards.push_back(std::move(action)) : action();
 }
 
 Routine LoaderBytesVO::ReadFile(Job /*self*/, std::string path) {

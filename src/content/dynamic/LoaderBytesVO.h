@@ -43,6 +43,9 @@ public:
     /// Hands this job to the success or the failure callbacks of its name, and forgets both.
     void ExeComFun(bool error = false);
 
+    /// Runs the action at once; but from inside a job's callback, when the last of those callbacks has run.
+    static void AfterCallbacks(Engine::Action action);
+
     /// Opens the reply as a bundle if need be.
     Engine::Bundle* GetAssetBundle();
     Engine::SceneObject* GetPrefab();

@@ -10,6 +10,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
 #include "luabridge/state/LuaManager.h"
+#include "luabridge/windows/FUIMgr.h"
 #include "platform/bridge/GameSDK.h"
 #include "platform/sdk/VelmorSDKManager.h"
 
@@ -61,6 +62,7 @@ void Main::Launch() {
     const int sdkType = AppConst::domainType == DomainType::domain_Pellux ? 2 : 1;
     BaseBehaviour::velmorsdkMgr()->InitBy(sdkType, Text::Parse<int>(gameVersion));
     BaseBehaviour::gameMgr()->Initialize();
+    Fgui::FUIMgr::Init();
 }
 
 void Main::CopySettings() const {
