@@ -71,7 +71,7 @@ public:
     template <auto member, class Who = Access<3>>
     Describer& Field(std::string_view name, Who = {}) {
         using Value = std::remove_reference_t<decltype(Reach<member>(nullptr))>;
-        Engine::Field field{.isStatic = !std::is_member_pointer_v<decltype(member)>};
+        Engine::Field field{.isStatic = !std::is_member_pointer_v<decltype(member)>, .type = &typeid(Value)};
         if constexpr (Who::reads) field.get = &GetField<member>;
         if constexpr (Who::writes && !std::is_const_v<Value>) field.set = &SetField<member, Value>;
         if constexpr (Who::loads) {
@@ -89,7 +89,7 @@ public:
     template <auto getter, auto setter = nullptr, class Who = Access<3>>
     Describer& Property(std::string_view name, Who = {}) {
         using Value = std::decay_t<std::invoke_result_t<decltype(getter), T&>>;
-        Engine::Field field;
+        Engine::Field field{.type = &typeid(Value)};
         if constexpr (Who::reads) field.get = &GetProperty<getter>;
         if constexpr (Who::writes && !std::is_null_pointer_v<decltype(setter)>) field.set = &SetProperty<setter, Value>;
         if constexpr (Who::loads) {
@@ -108,7 +108,7 @@ public:
 
     template <auto getter, auto setter = nullptr>
     Describer& StaticProperty(std::string_view name) {
-        Engine::Field field{.isStatic = true};
+        Engine::Field field{.isStatic = true, .type = &typeid(decltype(getter()))};
         field.get = [](Stack& stack) { return PushMember(stack, getter(), 0); };
         if constexpr (!std::is_null_pointer_v<decltype(setter)>) {
             field.set = [](Stack& stack) {

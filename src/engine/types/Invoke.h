@@ -21,6 +21,7 @@ constexpr bool isSeveral<std::tuple<Ts...>> = true;
 template <class R, class... Args>
 struct Signature {
     static constexpr FitTest fits[] = {MarshalOf<Args>::Fits..., nullptr};
+    static constexpr const std::type_info* types[] = {&typeid(R), &typeid(Args)...};
 
     template <auto function, std::size_t... i>
     [[gnu::always_inline]] static R Apply([[maybe_unused]] Stack& stack, std::index_sequence<i...>) {
@@ -53,7 +54,7 @@ struct Signature {
 
     template <auto function>
     static Overload Make() {
-        return {&Invoke<function>, fits, sizeof...(Args), (isRest<std::decay_t<Args>> || ...), {}};
+        return {&Invoke<function>, fits, sizeof...(Args), (isRest<std::decay_t<Args>> || ...), {}, types};
     }
 };
 

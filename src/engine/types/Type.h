@@ -27,6 +27,7 @@ struct Overload {
     int parameters = 0;
     bool takesRest = false;                             ///< The last parameter takes all remaining arguments.
     std::vector<std::function<void(Stack&)>> defaults;  ///< Push the values of the last parameters.
+    const std::type_info* const* signature = nullptr;   ///< The result, then the parameters; for the reference.
 
     int Fewest() const { return parameters - static_cast<int>(defaults.size()) - (takesRest ? 1 : 0); }
     bool Takes(int count) const { return count >= Fewest() && (count <= parameters || takesRest); }
@@ -42,6 +43,7 @@ struct Method {
 struct Field {
     std::string name;
     bool isStatic = false;
+    const std::type_info* type = nullptr;
     Invoker get = nullptr;
     Invoker set = nullptr;
     void (*load)(void* object, const ContentNode&) = nullptr;
