@@ -6,13 +6,13 @@
 #include "camera/probes/Eliminate.h"
 #include "camera/probes/FPSCounter.h"
 #include "core/config/AppConst.h"
-#include "core/framework/ManagementCenter.h"
 #include "engine/base/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Terrain.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/toolkit/Stage.h"
 
 using namespace Engine;
 using Velmor::SceneTool::RenderCtrl;
@@ -37,7 +37,7 @@ void StillProps(SceneObject& scenes) {
 }  // namespace
 
 void OptimizeMain::Init() {
-    SceneObject& stage = *ManagementCenter::managerObject();
+    SceneObject& stage = Toolkit::Stage::GetObject();
     stage.AddComponent<FPSCounter>();
     stage.AddComponent<CpuUsageCounter>();
 }
