@@ -26,13 +26,8 @@ struct CZip::Job {
 
     /// On the worker.
     void Run(const std::vector<UnZipInfo>& zips) {
-        const bool succeeded = Guarded([&] {
-            for (const UnZipInfo& zip : zips)
-                Zip::Reader::FromFile(zip.zipfile).ExtractAll(zip.outPath, [&](const Zip::Entry& entry) {
-                    ProcessFileMethod(entry.name);
-                });
-            if (!zips.empty()) Files::Flush(zips.back().outPath);
-        });
+        const bool succeeded =
+            Guarded([&] { Unpack(zips, [&](const std::string& name) { ProcessFileMethod(name); }); });
         const std::lock_guard lock(mZiplock);
         outcome = succeeded;
     }
@@ -81,6 +76,14 @@ void CZip::ZipFile(const std::string& zipfile, const std::string& folder, const 
     }
     std::ranges::sort(items, {}, &Zip::Item::name);
     Files::Write(zipfile, Zip::Pack(items));
+}
+
+void CZip::Unpack(const std::vector<UnZipInfo>& zips, FunctionRef<void(const std::string&)> unpacked) {
+    for (const UnZipInfo& zip : zips)
+        Zip::Reader::FromFile(zip.zipfile).ExtractAll(zip.outPath, [&](const Zip::Entry& entry) {
+            unpacked(entry.name);
+        });
+    if (!zips.empty()) Files::Flush(zips.back().outPath);
 }
 
 void CZip::AddUnzip(std::string zipfile, std::string outPath, std::uint32_t fileCount) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/FunctionRef.h"
 #include "engine/scene/Component.h"
 
 namespace Velmor::Component {
@@ -35,6 +36,9 @@ public:
     /// have such an extension.
     static void ZipFile(const std::string& zipfile, const std::string& folder,
                         const std::optional<std::string>& fileTypes = {});
+
+    /// The worker's part, on any thread: reports each file, and returns when all are on disk. Raises for a fault.
+    static void Unpack(const std::vector<UnZipInfo>& zips, Engine::FunctionRef<void(const std::string&)> unpacked);
 
     void AddUnzip(std::string zipfile, std::string outPath, std::uint32_t fileCount);
 

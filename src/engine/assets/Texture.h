@@ -35,6 +35,10 @@ public:
     /// Frees the pixels. The texture stays a valid object of the same size.
     void DropData();
 
+    /// Keeps the image file, so that the texture can still be drawn after its data has been dropped.
+    void KeepSource(std::string bytes) { source = std::move(bytes); }
+    const std::string& GetSource() const { return source; }
+
     /// Differs after every change of the pixels.
     std::uint32_t GetVersion() const { return version; }
 
@@ -52,6 +56,7 @@ private:
     int height = 0;
     std::uint32_t version = 0;
     std::vector<ByteColor> pixels;
+    std::string source;
 };
 
 }  // namespace Engine

@@ -15,6 +15,7 @@ struct ResourcesScope {};
 void ImportImage(Import& import) {
     Texture& texture = import.Make<Texture>();
     if (!texture.Decode(import.bytes)) throw Error("{}: not a PNG or JPEG image", import.path);
+    texture.KeepSource(std::move(import.bytes));
     import.Make<Sprite>(texture);
 }
 

@@ -43,6 +43,8 @@ GLuint TextureCache::Prepare(const Texture* texture) {
         Resolve(copy);
     else if (copy.version != texture->GetVersion() && !texture->Pixels().empty())
         Upload(*texture, copy);
+    else if (!copy.version && !texture->GetSource().empty())
+        UploadFromSource(*texture, copy);
     if (!copy.version) return white;
 
     if (const std::pair wanted{texture->smooth, texture->repeats}; copy.smoothAndRepeating != wanted) {
@@ -83,6 +85,12 @@ void TextureCache::Upload(const Texture& texture, Held& copy) {
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     SetImage({texture.GetWidth(), texture.GetHeight()}, texture.Pixels().data());
     glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureCache::UploadFromSource(const Texture& texture, Held& copy) {
+    Texture& decoded = Create<Texture>();
+    if (decoded.Decode(texture.GetSource())) Upload(decoded, copy);
+    Destroy(&decoded);
 }
 
 void TextureCache::Allocate(const RenderTexture& target, Held& pixels) {

@@ -43,6 +43,7 @@ private:
     };
 
     static void Upload(const Texture& texture, Held& copy);
+    static void UploadFromSource(const Texture& texture, Held& copy);
     static void Allocate(const RenderTexture& target, Held& pixels);
     static void Resolve(Held& pixels);
 

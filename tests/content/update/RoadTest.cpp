@@ -1,0 +1,360 @@
+// The whole start-up chain, on packed content and the real services.
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "Fixtures.h"
+#include "content/screens/NetErrorPanel.h"
+#include "content/update/UpdateManager.h"
+#include "core/config/AppConst.h"
+#include "core/config/Deployment.h"
+#include "core/startup/GameManager.h"
+#include "core/util/Util.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Device.h"
+#include "engine/base/Files.h"
+#include "engine/base/Preferences.h"
+#include "engine/base/Text.h"
+#include "engine/base/Zip.h"
+#include "pack/Settings.h"
+#include "support/LocalServices.h"
+#include "support/game/GameTest.h"
+#include "support/game/PackedContent.h"
+
+using namespace Engine;
+using namespace testing;
+using namespace Fixtures;
+using namespace Velmor::Manager;
+using Services::Fault;
+using Velmor::Utility::Util;
+
+namespace {
+
+constexpr int deviceIdAction = 10, commonQueryAction = 59, analyticsAction = 70;
+constexpr const char* switchPath = "/game/mobile/stat/gameUnifySwitch";
+constexpr const char* gatewayPath = "/custom/Kavv/myCfg";
+
+struct RoadTest : Support::GameTest {
+    RoadTest() {
+        Deployment::Load(Path("deployment.json"));
+        AppConst::gameResServerType = GameResServerType::Android;
+        Spawn(R"({"name": "UICanvas", "tag": "UICanvas", "components": [{"type": "Canvas"}]})");
+        Chain().scriptsStarted.Add([this] { started = true; });
+
+        sources["Resources/GameSettings.asset.json"] =
+            R"({"type": "GameSettings", "logMode": true, "GameFrameRate": 45})";
+        sources["Resources/Shaders/OutlineCustom.glsl"] = "/*{}*/";
+        sources["Bundles/Fonts.txt"] = "";
+        sources["Scripts/Main.lua"] = R"(Main = { OnUpdate = function() end, OnLateUpdate = function() end,
+            Initialize = function(done) done() end, OnInitOK = function() print(require "Edition") end })";
+        sources["Scripts/Edition.lua"] = "return 'shipped'";
+        sources["Updates/Scripts/Edition.lua"] = "return 'patched'";
+        sources["Updates/Tables/Language_ENTable.json"] = Texts("Language_ENTable", "newer");
+        Repack();
+    }
+
+    static GameManager& Chain() { return *BaseBehaviour::gameMgr(); }
+    void Repack() { PackContent(*this, sources); }
+
+    void Begin() {
+        started = false;
+        host->calls.clear();
+        services.web.ForgetRequests();
+        Chain().Initialize();
+        Chain().StopIntervalReport();
+    }
+
+    /// As a player would: pressing the button of any dialog.
+    bool Finish(double seconds = 600) {
+        return StepUntil(
+            [&] {
+                if (Dialog()) PressButton();
+                return started;
+            },
+            seconds);
+    }
+
+    bool Start() { return Begin(), Finish(); }
+    bool AwaitEvent(const std::string& text) {
+        return StepUntil([&] { return Value(Events(), Contains(StartsWith(text))); }, 600);
+    }
+
+    std::vector<std::string> Events() const {
+        std::vector<std::string> events;
+        for (const std::string& line : host->Actions(analyticsAction))
+            if (Text::Contains(line, "|30000|")) events.push_back(line.substr(line.rfind('|') + 1));
+        return events;
+    }
+
+    static std::string Data(const std::string& name) {
+        return Files::Exists(Util::DataPath() + name) ? Files::Read(Util::DataPath() + name) : "(none)";
+    }
+
+    static std::map<std::string, std::string> Installed() {
+        std::map<std::string, std::string> files{{"(configuration)", Preferences::GetString("CfgUpdateVersion")}};
+        for (const std::string& name : Files::ListRecursively(Util::DataPath())) files[name] = Data(name);
+        return files;
+    }
+
+    void Serve(const std::string& name, std::string_view bytes) const {
+        WriteFile("server/" + Pack::Settings().PatchFolder() + name, bytes);
+    }
+
+    void Answer(const char* path, const std::string& body) {
+        services.web.Route(path, [body](const Services::Request&) { return Services::Reply::Json(body); });
+    }
+
+    Support::LocalServices services{*this};
+    std::map<std::string, std::string> sources = Screens();
+    bool started = false;
+};
+
+TEST_F(RoadTest, AFirstStartInstallsEverythingASecondNothingAndARepackWhatChanged) {
+    Preferences::SetInt("older", 1);
+    ASSERT_TRUE(Start());
+    const auto fetched = [](const char* file) {
+        return AllOf(StartsWith("链接内容获取成功:https://res.home."), HasSubstr(file));
+    };
+    EXPECT_THAT(
+        Events(),
+        ElementsAre("进入前的间隔上报", "包内外版本读取", "检测是否需要重新解资源", "重新解包内资源", "解完包内资源",
+                    "版本读取开始", fetched("/Android121/Patchs/version.txt?v="), "读取到的版本:1.01.001-1.21.002",
+                    "版本读取完成开始比对", "计算更新资源数", "计算更新资源数完毕", "获取补丁文件列表", "lua及配置更新",
+                    fetched("/Patchs/patchs_1_21.txt?v="), "获取patch文件完成", "下载patch文件完成",
+                    "lua及配置更新完毕", "热更新完毕", "开始cdn配置更新", "cdn配置更新完毕", "素材资源开始加载",
+                    "素材资源加载完毕", "字体库加载完毕", "初始化LuaMain", "初始化LuaMain完成"));
+    EXPECT_THAT(Lines(), Contains(EndsWith("patched")));
+    EXPECT_EQ(Eval<std::string>("BaseBehaviour.tableMgr:GetEnglishTextByCode(1)"), "newer 1");
+    EXPECT_EQ(Data("version.txt"), "1.21.002");
+    EXPECT_THAT(Installed(), Each(Key(Not(EndsWith(".zip")))));
+    EXPECT_FALSE(Preferences::HasKey("older"));
+    EXPECT_EQ(Clock::GetTargetFrameRate(), 45);
+    EXPECT_EQ(services.web.Requests(gatewayPath).at(0).query.Get("version"), "121002");
+
+    // The second start makes a second Lua state, under a reference into the first.
+    const auto kept = Lua("return function() return 7 end").front().As<Script::Function>();
+    Repack();
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(Events(), IsSupersetOf({"不解包内资源", "版本不需要检测热更"}));
+    EXPECT_THAT(services.web.Requests(".zip"), IsEmpty());
+    EXPECT_EQ(kept.Call<int>(), 7);
+
+    sources["Scripts/Added.lua"] = "added";
+    sources["Tables/LanguageTable.json"] = Texts("LanguageTable", "edited");
+    Repack();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Data("version.txt"), "1.21.003");
+    EXPECT_EQ(Data("Scripts/Added.lua"), "added");
+    EXPECT_THAT(Data("Tables/LanguageTable.bytes"), HasSubstr("edited"));
+}
+
+TEST_F(RoadTest, DebugModeReadsThePackageInPlace) {
+    sources["Resources/GameSettings.asset.json"] = R"({"type": "GameSettings", "logMode": true, "debugMode": true})";
+    Files::Remove(Path("source"));
+    sources.erase("Updates/Scripts/Edition.lua");
+    Repack();
+    Device::Current().platform = Platform::Desktop;
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(Events(), ElementsAre("进入前的间隔上报", "cdn配置更新完毕", "素材资源开始加载", "素材资源加载完毕",
+                                      "字体库加载完毕", "初始化LuaMain", "初始化LuaMain完成"));
+    EXPECT_THAT(Lines(), Contains(EndsWith("shipped")));
+    EXPECT_EQ(Eval<std::string>("BaseBehaviour.tableMgr:GetDeTextByCode(2)"), "DE 2");
+}
+
+TEST_F(RoadTest, TheServersRangeDecidesWhatBecomesOfTheInstalledVersion) {
+    ASSERT_TRUE(Start());
+    const struct {
+        const char *installed, *range, *stored;
+    } cases[] = {
+        {"1.21.009", "1.21.001-1.21.007", "1.21.009"},     {"1.21.005", "1.21.001-1.22.000", "1.21.005"},
+        {"1.21.005", "1.21.001-1.21.007\n", "1.21.007\n"},  // The list has nothing newer.
+        {"2.01.001", "1.21.001-2.01.001", "2.01.001"},     {"1.21.001", "service-unavailable", "1.21.001"},
+    };
+    for (const auto& [installed, range, stored] : cases) {
+        WriteData("version.txt", installed);
+        Serve("version.txt", range);
+        ASSERT_TRUE(Start()) << range;
+        EXPECT_EQ(Data("version.txt"), stored);
+        EXPECT_THAT(services.web.Requests("lua_"), IsEmpty());
+    }
+    EXPECT_THAT(Events(), IsSupersetOf({"版本文件获取超时,跳过更新", "读取到的版本:1.01.001-1.10.001"}));
+    EXPECT_THAT(services.web.Requests("/version.txt"), SizeIs(4));
+
+    Serve("version.txt", "1.22.001-1.22.004");
+    Begin();
+    ASSERT_TRUE(AwaitEvent("版本过老不给进游戏"));
+    EXPECT_FALSE(Finish(5));
+    EXPECT_EQ(Label("PreloadTipPanel/prefab/2/Image/Text"), "newer old");
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("版本太老")));
+}
+
+TEST_F(RoadTest, AnOutageShowsTheTipAndTheDialogAndEndsWhenTheServerIsBack) {
+    host->answers[commonQueryAction] = "token=secret";
+    services.web.AddFault({.kind = Fault::Refuse});
+    Begin();
+    std::string screens;
+    for (int failures = 1; failures <= 11; ++failures) {
+        ASSERT_TRUE(StepUntil([&] { return Value(Lines(), Contains(StartsWith("获取GM配置=")).Times(failures + 1)); }));
+        screens += Dialog() ? 'D' : Shown("Tip") ? 't' : '-';
+    }
+    EXPECT_EQ(screens, "----tttttD-");
+
+    services.web.ClearFaults();
+    ASSERT_TRUE(Finish());
+    EXPECT_THAT(Events(), AllOf(Contains(StartsWith("链接内容获取失败:")), Each(Not(HasSubstr("secret")))));
+    EXPECT_THAT(Lines(), Each(Not(HasSubstr("secret"))));
+}
+
+struct SpoiledRoad : RoadTest, WithParamInterface<Fault> {};
+
+TEST_P(SpoiledRoad, EndsAsAnUndisturbedOneWhicheverRequestIsHit) {
+    ASSERT_TRUE(Start());
+    const auto undisturbed = Installed();
+    const auto requests = services.web.Requests();
+    ASSERT_THAT(requests, SizeIs(Ge(7)));
+    for (const Services::Request& request : requests) {
+        Fault fault = GetParam();
+        if (fault.kind == Fault::FlipByte && !request.path.ends_with(".zip")) continue;
+        fault.path = request.path;
+        fault.nth = 1;
+        services.web.ClearFaults();
+        services.web.AddFault(fault);
+        Files::Remove(Util::DataPath());
+        ASSERT_TRUE(Start()) << request.path;
+        EXPECT_EQ(Installed(), undisturbed) << request.path;
+        TakeErrors();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SpoiledRoad,
+                         Values(Fault{.kind = Fault::Refuse}, Fault{.kind = Fault::Status},
+                                Fault{.kind = Fault::CutShort},
+                                Fault{.kind = Fault::ReplaceBody, .body = "<!DOCTYPE html><p>Sign-in"},
+                                Fault{.kind = Fault::FlipByte, .offset = 70}),
+                         [](const auto& info) { return "Kind" + std::to_string(info.param.kind); });
+
+TEST_F(RoadTest, ABadPatchOrListIsNeverInstalledAndItsVersionNeverStored) {
+    const std::string here = services.web.Url("/" + Pack::Settings().PatchFolder());
+    const std::string good = Files::Read(Path("server/" + Pack::Settings().PatchFolder() + "patchs_1_21.txt"));
+    Serve("climb_2_1.zip", Zip::Pack({{"../escaped", "x"}}));
+    Serve("plain_2_1.zip", Zip::Pack({{"plain", "x"}}));
+    const std::string lists[] = {
+        here + "climb_2_1.zip",
+        "http://" + services.web.PlainDomain() + "/" + Pack::Settings().PatchFolder() + "plain_2_1.zip",
+        Path("server/" + Pack::Settings().PatchFolder() + "plain_2_1.zip"),
+        here + "plain_2_1.zip\n" + here + "lua_two_1.zip",
+    };
+    Serve("patchs_1_21.txt", lists[1]);
+    Begin();
+    for (const std::string& list : {lists[1], lists[2], lists[3], lists[0]}) {
+        Serve("patchs_1_21.txt", list);
+        const std::size_t before = Lines(LogKind::Warning).size();
+        ASSERT_TRUE(AwaitEvent("lua及配置更新"));
+        ASSERT_TRUE(StepUntil([&] { return Lines(LogKind::Warning).size() > before + 3; }));
+        EXPECT_EQ(Data("version.txt"), "1.21.001") << list;
+    }
+    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("outside the folder"))));
+    EXPECT_EQ(Data("../escaped") + Data("plain"), "(none)(none)");
+
+    Serve("climb_2_1.zip", Zip::Pack({{"mended", "x"}}));
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(Data("version.txt") + Data("mended"), "1.21.002x");
+    TakeErrors();
+}
+
+TEST_F(RoadTest, AFullDiskIsAnErrorAndTheUpdateIsFinishedLater) {
+    sources["Updates/Scripts/Large.lua"] = std::string(200'000, '-');
+    Repack();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Begin();
+    const bool failed = StepUntil([&] { return Value(TakeErrors(), Contains(HasSubstr("Large.lua"))); }, 600);
+    const std::string version = Data("version.txt");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(version, "1.21.001");
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(Data("Scripts/Large.lua").size(), 200'000);
+    EXPECT_EQ(Data("version.txt"), "1.21.002");
+}
+
+TEST_F(RoadTest, TheGatewaysArchivesAreAllInstalledInOrderAndOnlyUnderPlainNames) {
+    host->answers[deviceIdAction] = "a&b c";
+    const std::string folder = "server/" + Pack::Settings().ConfigFolder();
+    WriteFile(folder + "one_9.zip", Zip::Pack({{"a", "1"}, {"b", "1"}}));
+    WriteFile(folder + "two_0.zip", Zip::Pack({{"b", "2"}}));
+
+    Answer(gatewayPath, "{}");
+    Begin();
+    for (const char* next : {R"(["../version_1.zip"])", R"(["one.zip"])", "[7]", R"(["one_9.zip", "two_0.zip"])"}) {
+        ASSERT_TRUE(StepUntil([] { return Dialog(); }, 600));
+        const std::size_t asked = services.web.Requests(gatewayPath).size();
+        StepSeconds(2);
+        EXPECT_THAT(services.web.Requests(gatewayPath), SizeIs(asked));
+        EXPECT_THAT(services.web.Requests("ConfigCDN"), IsEmpty());
+        EXPECT_THAT(TakeErrors(), ElementsAre("获取配置描述文件失败"));
+        Answer(gatewayPath, next);
+        PressButton();
+    }
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(Data("Tables/a") + Data("Tables/b"), "12");
+    EXPECT_EQ(Preferences::GetString("CfgUpdateVersion"), "two");
+    EXPECT_EQ(services.web.Requests(gatewayPath).at(0).query.Get("imei"), "a&b c");
+}
+
+TEST_F(RoadTest, SwitchesApplyOnlyToTheDevicesThatTheyName) {
+    const auto ask = [&](const std::string& device, const std::string& reply) {
+        host->answers[deviceIdAction] = device;
+        Answer(switchPath, reply);
+        bool done = false;
+        Chain().SetGMConfig([&] { done = true; });
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+    };
+    ask("", R"({"ret": 0, "WhiteListCfg": "a|", "UseAppConstCfgList": "", "AppConstCfg": "2|x|iOS"})");
+    ask("a", R"({"ret": 1, "WhiteListCfg": "a"})");
+    ask("a", R"({"ret": 0, "WhiteListCfg": ["a"], "checkHandle": {}})");
+    EXPECT_FALSE(AppConst::bWhitePlayer || AppConst::bResetAppConst);
+
+    ask("a", R"({"ret": "0", "UseAppConstCfgList": "b|a", "AppConstCfg": "2|10.0.0.1|iOSTest"})");
+    EXPECT_EQ(AppConst::NetServerAddr, "10.0.0.1");
+    EXPECT_THAT(AppConst::ResUrlFront, StartsWith("https://res.home."));
+    ask("a", R"({"ret": 0, "WhiteListCfg": "a"})");
+    EXPECT_TRUE(AppConst::bWhitePlayer && !AppConst::bResetAppConst);
+    EXPECT_THAT(AppConst::ResUrlFront, StartsWith("https://res.overseas."));
+}
+
+TEST_F(RoadTest, ScriptsDownloadFilesAndTheBoundedDownloadGivesUp) {
+    WriteFile("server/file", "bytes");
+    SetGlobal("site", services.web.Url("/"));
+    services.web.AddFault({.kind = Fault::CutShort, .path = "file", .nth = 1});
+    Play(R"(local updates, data = BaseBehaviour.updateMgr, Velmor.Utility.Util.DataPath
+            Engine.WaitFor(updates:DownloadFile(site .. "file", data .. "new/file", true, 5))
+            Engine.WaitFor(updates:DownloadFileWithoutCheck(site .. "missing", data .. "new/file", 5, 0))
+            equal(updates.reLoadUrlCount, 0))");
+    EXPECT_EQ(Data("new/file"), "bytes");
+    EXPECT_THAT(services.web.Requests("missing"), SizeIs(6));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("DownloadFileWithoutCheck Error:")));
+}
+
+TEST_F(RoadTest, TheSplashOfOneStartIsShownAtTheNext) {
+    sources["Resources/own.png"] = Support::Png(2, 2);
+    sources["Art/new.png"] = Support::Png(8, 8);
+    sources["pack.json"] = R"({"splash": "Art/new.png"})";
+    Repack();
+    WriteFile("content/own.png", Support::Png(2, 2));
+    WriteData("BootUI.jpg", "no image");
+    for (const int width : {2, 8}) {
+        SetGlobal("splash", &Spawn(R"({"components": [{"type": "Image", "sprite": "own.png"},
+                                      {"type": "BootUI", "bDoDownload": true, "imgTrans": "#"}]})"));
+        EXPECT_EQ(Data("BootUI2.jpg"), "(none)");
+        ASSERT_TRUE(StepUntil([] { return Data("BootUI2.jpg") != "(none)"; }));
+        EXPECT_EQ(Eval<int>("splash:GetComponent(Engine.Image).sprite.texture.width"), width);
+    }
+}
+
+}  // namespace
