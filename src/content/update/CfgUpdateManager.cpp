@@ -13,6 +13,7 @@
 #include "engine/base/Preferences.h"
 #include "engine/base/Text.h"
 #include "engine/net/WebRequest.h"
+#include "luabridge/behaviours/LuaHelper.h"
 #include "luabridge/facades/CSUtilManager.h"
 #include "platform/sdk/VelmorSDKManager.h"
 #include "platform/utils/Debuger.h"
@@ -46,8 +47,7 @@ Source SourceFor(ServerType type) {
 std::string InTables(const std::string& name = "") { return ContentFiles::InData("Tables/" + name); }
 
 std::string VersionValue() {
-    const std::string version = Text::Trim(
-        AppConst::DebugMode ? AppConst::GameVersion : Util::GetFileText(ContentFiles::InData(ContentFiles::version)));
+    const std::string version = Text::Trim(Utility::LuaHelper::GetVersionInfo());
     return CSUtilManager::isEditor() ? version : Text::Replace(version, ".", "");
 }
 

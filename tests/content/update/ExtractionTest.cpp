@@ -9,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Zip.h"
+#include "engine/scene/SceneObject.h"
 #include "support/game/GameTest.h"
 
 using namespace Engine;
