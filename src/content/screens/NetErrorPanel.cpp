@@ -2,6 +2,8 @@
 
 #include "content/screens/NetErrorUI.h"
 #include "content/screens/Screens.h"
+#include "engine/toolkit/Root.h"
+#include "engine/toolkit/UiPackage.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextLabel.h"
 
@@ -15,6 +17,7 @@ void NetErrorPanel::OnAwake() {
     prefab2 = Screens::Part(GetObject(), "prefab/2");
     okButton = Screens::Part<Button>(GetObject(), "prefab/2/btn_quit");
     reconnectTip = Screens::Part<TextLabel>(GetObject(), "prefab/2/Image/Text");
+    CreateTip();
     ShowInfo(NetErrorUI::dialog, std::nullopt);
 }
 
@@ -23,7 +26,20 @@ void NetErrorPanel::OnUpdate() {
     if (rotateTrans && prefab1 && prefab1->IsActiveSelf()) rotateTrans->GetTransform().Rotate({0, 0, degreesPerFrame});
 }
 
-void NetErrorPanel::HideTip() {}
+void NetErrorPanel::HideTip() {
+    if (NetErrorTips) NetErrorTips->SetVisible(false);
+}
+
+void NetErrorPanel::CreateTip() {
+    Toolkit::UiPackage::Add("Fairy/NetErrorTips");
+    if (!NetErrorTips) NetErrorTips = Toolkit::UiPackage::CreateObject("NetErrorTips", "NetErrorTipsWin");
+}
+
+void NetErrorPanel::ShowTip() {
+    if (!NetErrorTips) return;
+    NetErrorTips->SetVisible(true);
+    Toolkit::Root::Instance().AddChild(*NetErrorTips);
+}
 
 void NetErrorPanel::ShowInfo(int type, const std::optional<std::string>& tips) {
     Log::Info("prefab2={}", prefab2 ? prefab2->GetName() : "");
@@ -32,7 +48,7 @@ void NetErrorPanel::ShowInfo(int type, const std::optional<std::string>& tips) {
 
     if (prefab1) prefab1->SetActive(false);
     prefab2->SetActive(type != NetErrorUI::tip);
-    if (type == NetErrorUI::tip) return;
+    if (type == NetErrorUI::tip) return ShowTip();
     HideTip();
     if (tips) reconnectTip->SetText(*tips);
 }

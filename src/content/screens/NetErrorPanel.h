@@ -10,6 +10,10 @@ class Button;
 class TextLabel;
 }  // namespace Engine
 
+namespace Engine::Toolkit {
+class Element;
+}
+
 namespace Velmor::UI::View {
 
 /// The view of the network-error screens. The dialog is its own; the tip belongs to the toolkit, and all views share
@@ -26,6 +30,11 @@ public:
 private:
     void OnAwake() override;
     void OnUpdate() override;
+
+    static void CreateTip();
+    static void ShowTip();
+
+    static inline Engine::Ref<Engine::Toolkit::Element> NetErrorTips;
 
     Engine::Ref<Engine::SceneObject> rotateTrans;
     Engine::Ref<Engine::SceneObject> prefab1;  ///< The spinner's group.

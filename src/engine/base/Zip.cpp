@@ -65,6 +65,41 @@ std::string Contents(const Source& source) {
     return bytes;
 }
 
+std::string ReadAt(const Source& source, std::uint64_t offset, std::size_t count) {
+    std::string bytes(count, '\0');
+    if (zip_source_seek(source.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0) return "";
+    bytes.resize(
+        static_cast<std::size_t>(std::max<zip_int64_t>(zip_source_read(source.get(), bytes.data(), count), 0)));
+    return bytes;
+}
+
+/// The little-endian number of `size` bytes at `offset`.
+std::uint32_t Field(std::string_view record, std::size_t offset, std::size_t size) {
+    std::uint32_t value = 0;
+    for (std::size_t i = std::min(offset + size, record.size()); i > offset; --i)
+        value = value << 8 | static_cast<unsigned char>(record[i - 1]);
+    return value;
+}
+
+/// No checksum covers a name, but each is written twice: in the directory, and before its data. libzip's own check of
+/// that also refuses sound archives that were written as a stream. Offsets in the 64-bit form are not followed.
+bool NamesAgree(const Source& source, std::uint64_t size) {
+    constexpr std::size_t longestEnd = sizeof emptyArchive + 0xFFFF, directoryHead = 46, localHead = 30;
+    const std::size_t tailSize = std::min<std::uint64_t>(size, longestEnd);
+    const std::string tail = ReadAt(source, size - tailSize, tailSize);
+    const std::string end = tail.substr(std::min(tail.rfind(emptyArchive), tail.size()));
+    const std::string directory = ReadAt(source, Field(end, 16, 4), std::min<std::uint64_t>(Field(end, 12, 4), size));
+
+    for (std::string_view rest = directory; rest.size() >= directoryHead && rest.starts_with("PK\x01\x02");) {
+        const std::string_view name = rest.substr(directoryHead, Field(rest, 28, 2));
+        if (const std::uint32_t offset = Field(rest, 42, 4); offset != UINT32_MAX)
+            if (ReadAt(source, std::uint64_t{offset} + localHead, name.size()) != name) return false;
+        rest.remove_prefix(
+            std::min(rest.size(), directoryHead + name.size() + Field(rest, 30, 2) + Field(rest, 32, 2)));
+    }
+    return true;
+}
+
 }  // namespace
 
 struct Reader::Archive {
@@ -74,12 +109,13 @@ struct Reader::Archive {
 
     void Load(const Source& source) {
         // libzip takes no bytes at all for an empty archive; to us they are a failed download.
-        zip_stat_t facts;
+        zip_stat_t facts{};
         if (zip_source_stat(source.get(), &facts) == 0 && (facts.valid & ZIP_STAT_SIZE) &&
             facts.size < sizeof emptyArchive)
             throw Error("cannot open {}: Not a zip archive", name);
 
         zip = Open(source, ZIP_RDONLY, name);
+        if (!NamesAgree(source, facts.size)) throw Error("cannot open {}: a name in it is damaged", name);
         const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(zip.get(), 0));
         for (zip_uint64_t index = 0; index < count; ++index) entries.push_back(Describe(index));
         for (const Entry& entry : entries) byName.emplace(entry.name, &entry);

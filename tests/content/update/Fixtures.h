@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/toolkit/Root.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextLabel.h"
 
@@ -27,8 +28,7 @@ inline std::map<std::string, std::string> Screens() {
         {"Resources/Prefabs/UI/LoadingPanel.template.json", R"({"children": [
             {"name": "progress", "components": [{"type": "Image"}]}, {"name": "loadingBarBg"},
             {"name": "#txt_status", LABEL}, {"name": "#txt_content", LABEL, "children": [{"name": "text", LABEL}]}]})"},
-        {"Resources/Fairy/NetErrorTips.ui.json",
-         R"({"components": {"NetErrorTipsWin": {"name": "Tip"}, "LoadingUIWin": {}}})"},
+        {"Resources/Fairy/NetErrorTips.ui.json", R"({"components": {"NetErrorTipsWin": {}, "LoadingUIWin": {}}})"},
         {"Tables/LanguageTable.json", Texts("LanguageTable", "CN")},
         {"Tables/Language_TCTable.json", Texts("Language_TCTable", "TC")},
         {"Tables/Language_DETable.json", Texts("Language_DETable", "DE")},
@@ -42,6 +42,12 @@ inline std::map<std::string, std::string> Screens() {
 
 /// Null unless it is showing.
 inline Engine::SceneObject* Shown(std::string_view path) { return Engine::SceneObject::Find(path); }
+inline bool TipIsShown() {
+    const Engine::Toolkit::Root& root = Engine::Toolkit::Root::Instance();
+    const Engine::Toolkit::Element* tip = root.GetChild("NetErrorTipsWin");
+    return tip && tip->IsVisible();
+}
+
 inline Engine::SceneObject* Dialog() { return Shown("NetErrorPanel/prefab/2/btn_quit"); }
 inline void PressButton() { Engine::Require(Dialog(), "the dialog").RequireComponent<Engine::Button>().onClick(); }
 

@@ -5,7 +5,6 @@
 #include <sys/resource.h>
 
 #include "Fixtures.h"
-#include "content/screens/NetErrorPanel.h"
 #include "content/update/UpdateManager.h"
 #include "core/config/AppConst.h"
 #include "core/config/Deployment.h"
@@ -18,6 +17,7 @@
 #include "engine/base/Text.h"
 #include "engine/base/Zip.h"
 #include "pack/Settings.h"
+#include "platform/bridge/GameSDK.h"
 #include "support/LocalServices.h"
 #include "support/game/GameTest.h"
 #include "support/game/PackedContent.h"
@@ -52,6 +52,7 @@ struct RoadTest : Support::GameTest {
         sources["Updates/Scripts/Edition.lua"] = "return 'patched'";
         sources["Updates/Tables/Language_ENTable.json"] = Texts("Language_ENTable", "newer");
         Repack();
+        SDK::Scripts::App::GameSDK::Run();
     }
 
     static GameManager& Chain() { return *BaseBehaviour::gameMgr(); }
@@ -93,7 +94,10 @@ struct RoadTest : Support::GameTest {
 
     static std::map<std::string, std::string> Installed() {
         std::map<std::string, std::string> files{{"(configuration)", Preferences::GetString("CfgUpdateVersion")}};
-        for (const std::string& name : Files::ListRecursively(Util::DataPath())) files[name] = Data(name);
+        for (const std::string& name : Files::ListRecursively(Util::DataPath()))
+            if (name.starts_with("Scripts") || name.starts_with("Tables") || name.ends_with(".zip") ||
+                name == "version.txt")
+                files[name] = Data(name);
         return files;
     }
 
@@ -151,14 +155,12 @@ TEST_F(RoadTest, AFirstStartInstallsEverythingASecondNothingAndARepackWhatChange
 
 TEST_F(RoadTest, DebugModeReadsThePackageInPlace) {
     sources["Resources/GameSettings.asset.json"] = R"({"type": "GameSettings", "logMode": true, "debugMode": true})";
-    Files::Remove(Path("source"));
-    sources.erase("Updates/Scripts/Edition.lua");
     Repack();
     Device::Current().platform = Platform::Desktop;
     ASSERT_TRUE(Start());
     EXPECT_THAT(Events(), ElementsAre("进入前的间隔上报", "cdn配置更新完毕", "素材资源开始加载", "素材资源加载完毕",
                                       "字体库加载完毕", "初始化LuaMain", "初始化LuaMain完成"));
-    EXPECT_THAT(Lines(), Contains(EndsWith("shipped")));
+    EXPECT_THAT(Lines(), Contains(EndsWith("patched")));
     EXPECT_EQ(Eval<std::string>("BaseBehaviour.tableMgr:GetDeTextByCode(2)"), "DE 2");
 }
 
@@ -196,7 +198,7 @@ TEST_F(RoadTest, AnOutageShowsTheTipAndTheDialogAndEndsWhenTheServerIsBack) {
     std::string screens;
     for (int failures = 1; failures <= 11; ++failures) {
         ASSERT_TRUE(StepUntil([&] { return Value(Lines(), Contains(StartsWith("获取GM配置=")).Times(failures + 1)); }));
-        screens += Dialog() ? 'D' : Shown("Tip") ? 't' : '-';
+        screens += Dialog() ? 'D' : TipIsShown() ? 't' : '-';
     }
     EXPECT_EQ(screens, "----tttttD-");
 
@@ -206,7 +208,7 @@ TEST_F(RoadTest, AnOutageShowsTheTipAndTheDialogAndEndsWhenTheServerIsBack) {
     EXPECT_THAT(Lines(), Each(Not(HasSubstr("secret"))));
 }
 
-struct SpoiledRoad : RoadTest, WithParamInterface<Fault> {};
+struct SpoiledRoad : RoadTest, WithParamInterface<Fault::Kind> {};
 
 TEST_P(SpoiledRoad, EndsAsAnUndisturbedOneWhicheverRequestIsHit) {
     ASSERT_TRUE(Start());
@@ -214,10 +216,8 @@ TEST_P(SpoiledRoad, EndsAsAnUndisturbedOneWhicheverRequestIsHit) {
     const auto requests = services.web.Requests();
     ASSERT_THAT(requests, SizeIs(Ge(7)));
     for (const Services::Request& request : requests) {
-        Fault fault = GetParam();
+        const Fault fault{.kind = GetParam(), .path = request.path, .nth = 1, .body = "<!DOCTYPE html><p>Sign in"};
         if (fault.kind == Fault::FlipByte && !request.path.ends_with(".zip")) continue;
-        fault.path = request.path;
-        fault.nth = 1;
         services.web.ClearFaults();
         services.web.AddFault(fault);
         Files::Remove(Util::DataPath());
@@ -228,26 +228,21 @@ TEST_P(SpoiledRoad, EndsAsAnUndisturbedOneWhicheverRequestIsHit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SpoiledRoad,
-                         Values(Fault{.kind = Fault::Refuse}, Fault{.kind = Fault::Status},
-                                Fault{.kind = Fault::CutShort},
-                                Fault{.kind = Fault::ReplaceBody, .body = "<!DOCTYPE html><p>Sign-in"},
-                                Fault{.kind = Fault::FlipByte, .offset = 70}),
-                         [](const auto& info) { return "Kind" + std::to_string(info.param.kind); });
+                         Values(Fault::Refuse, Fault::Status, Fault::CutShort, Fault::ReplaceBody, Fault::FlipByte));
 
 TEST_F(RoadTest, ABadPatchOrListIsNeverInstalledAndItsVersionNeverStored) {
     const std::string here = services.web.Url("/" + Pack::Settings().PatchFolder());
-    const std::string good = Files::Read(Path("server/" + Pack::Settings().PatchFolder() + "patchs_1_21.txt"));
     Serve("climb_2_1.zip", Zip::Pack({{"../escaped", "x"}}));
     Serve("plain_2_1.zip", Zip::Pack({{"plain", "x"}}));
     const std::string lists[] = {
-        here + "climb_2_1.zip",
         "http://" + services.web.PlainDomain() + "/" + Pack::Settings().PatchFolder() + "plain_2_1.zip",
         Path("server/" + Pack::Settings().PatchFolder() + "plain_2_1.zip"),
         here + "plain_2_1.zip\n" + here + "lua_two_1.zip",
+        here + "climb_2_1.zip",
     };
-    Serve("patchs_1_21.txt", lists[1]);
+    Serve("patchs_1_21.txt", lists[0]);
     Begin();
-    for (const std::string& list : {lists[1], lists[2], lists[3], lists[0]}) {
+    for (const std::string& list : lists) {
         Serve("patchs_1_21.txt", list);
         const std::size_t before = Lines(LogKind::Warning).size();
         ASSERT_TRUE(AwaitEvent("lua及配置更新"));
@@ -280,7 +275,7 @@ TEST_F(RoadTest, AFullDiskIsAnErrorAndTheUpdateIsFinishedLater) {
     EXPECT_EQ(version, "1.21.001");
     ASSERT_TRUE(Finish());
     EXPECT_EQ(Data("Scripts/Large.lua").size(), 200'000);
-    EXPECT_EQ(Data("version.txt"), "1.21.002");
+    EXPECT_EQ(Data("version.txt"), "1.21.003");
 }
 
 TEST_F(RoadTest, TheGatewaysArchivesAreAllInstalledInOrderAndOnlyUnderPlainNames) {

@@ -110,9 +110,9 @@ TEST_F(ScreensTest, ARetryThatReopensTheDialogKeepsItsButtonAlive) {
     EXPECT_EQ(retries, 1);
 
     errors.Open(NetErrorUI::tip, {}, nullptr);
-    EXPECT_TRUE(Shown("Tip") && !Dialog());
+    EXPECT_TRUE(TipIsShown() && !Dialog());
     errors.Close();
-    EXPECT_FALSE(Shown("Tip"));
+    EXPECT_FALSE(TipIsShown());
 }
 
 }  // namespace
