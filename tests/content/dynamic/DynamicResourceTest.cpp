@@ -95,6 +95,7 @@ TEST_F(DynamicResourceTest, ListNamesStayInTheDataFolderAndLineEndsOutOfAddresse
 }
 
 TEST_F(DynamicResourceTest, UnreachableListIsAskedForAgainFromTheDialog) {
+    WriteFile("package/Resources/Fairy/NetErrorTips.ui.json", R"({"components": {"NetErrorTipsWin": {}}})");
     WriteFile("package/Resources/Prefabs/UI/NetErrorPanel.template.json", R"({
         "components": [{"type": "Engine.RectTransform"}],
         "children": [{"name": "prefab", "children": [{"name": "2", "children": [

@@ -45,6 +45,8 @@ struct RoadTest : Support::GameTest {
         sources["Resources/GameSettings.asset.json"] =
             R"({"type": "GameSettings", "logMode": true, "GameFrameRate": 45})";
         sources["Resources/Shaders/OutlineCustom.glsl"] = "/*{}*/";
+        for (const std::string name : {"ImageGray", "ImageGrayEx", "Bloom", "Mobile-Scene", "Mobile-Scene-Alpha"})
+            sources["Bundles/Shaders/" + name + ".glsl"] = "/*{}*/";
         sources["Bundles/Fonts.txt"] = "";
         sources["Scripts/Main.lua"] = R"(Main = { OnUpdate = function() end, OnLateUpdate = function() end,
             Initialize = function(done) done() end, OnInitOK = function() print(require "Edition") end })";
