@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/EventSystem.h"
+#include "luabridge/windows/FUIMgr.h"
 #include "simulation/kitchen/Kitchen.h"
 
 using namespace Engine;
@@ -68,7 +69,9 @@ void CameraController::Smooth(float deltaTime) {
         target = CameraPosition();
 }
 
-bool CameraController::CheckIsOverUI() { return EventSystem::Raycast(Input::PointerPosition()); }
+bool CameraController::CheckIsOverUI() {
+    return EventSystem::Raycast(Input::PointerPosition(), Surface::Widgets) || Fgui::FUIMgr::IsClickUI();
+}
 
 void CameraController::Press(bool pressesBuildings) {
     realVelocity = {};
@@ -127,6 +130,7 @@ void CameraController::UpdatePos() {
 void CameraController::TouchBuilding(Transform& building) {
     constexpr float time = 0.05f, height = 0.1f;
     if (bounce.IsPlaying()) return;
+    Require(BaseBehaviour::soundMgr(), "the sound manager").Play("Audios/UI_Buildings_Click");
     const Vec3 rest = building.GetLocalPosition();
     bounce = Tween::Sequence()
                  .Append(Tweens::Scale(building, {1, 1 + height, 1}, time))

@@ -3,6 +3,7 @@
 #include "camera/control/Picking.h"
 #include "camera/control/PlayerInputMobile.h"
 #include "camera/control/PlayerInputMobile_B.h"
+#include "camera/effects/Blur.h"
 #include "core/config/AppConst.h"
 #include "engine/base/Device.h"
 #include "engine/base/Text.h"
@@ -154,4 +155,9 @@ void CameraManager::killMainCameraTween() {
     std::exchange(moveTween, {}).Kill();
     std::exchange(rotateTween, {}).Kill();
     Tween::KillAll(&CameraTransform());
+}
+
+void CameraManager::BlurMainCamera(bool isBlur) {
+    if (!_blur) _blur = CameraObject().AddComponent<Blur>();
+    _blur->SetEnabled(isBlur);
 }

@@ -85,6 +85,8 @@ public:
 
     void killMainCameraTween();
 
+    void BlurMainCamera(bool isBlur);
+
     /// Only kept.
     void SetClickBillBoard(Script::Function clickBillBoard) { _clickBillBoard = std::move(clickBillBoard); }
 

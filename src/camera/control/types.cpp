@@ -40,5 +40,6 @@ void DescribeCameraControlTypes(Types& types) {
         .Method<&CameraManager::ResetScreenMsg>("ResetScreenMsg")
         .Method<&CameraManager::ResetTargetPos>("ResetTargetPos")
         .Method<&CameraManager::SetPiSmoothDampState>("SetPiSmoothDampState")
+        .Method<&CameraManager::BlurMainCamera>("BlurMainCamera")
         .Method<&CameraManager::SetClickBillBoard>("SetClickBillBoard");
 }

@@ -1,4 +1,7 @@
+#include "camera/effects/Blur.h"
 #include "camera/effects/BlurTextureOnce.h"
+#include "camera/effects/ChangeMaterial.h"
+#include "camera/effects/ChangeUV.h"
 #include "camera/effects/FogController.h"
 #include "camera/effects/FrameAnimation.h"
 #include "camera/effects/ModelFade.h"
@@ -11,10 +14,31 @@
 using namespace Engine;
 
 void DescribeEffectTypes(Types& types) {
+    types.Component<ChangeUV>("ChangeUV")
+        .Field<&ChangeUV::go>("go", Authored)
+        .Field<&ChangeUV::material>("material", Authored)
+        .Field<&ChangeUV::materials>("materials", Authored | Scripted)
+        .Field<&ChangeUV::uv>("uv", Authored | Scripted)
+        .Field<&ChangeUV::uvSize>("uvSize", Authored | Scripted)
+        .Method<&ChangeUV::LoadDiceMaterial>("LoadDiceMaterial")
+        .Method<&ChangeUV::ResetMaterials>("ResetMaterials")
+        .Method<&ChangeUV::ChangeGoUV>("ChangeGoUV");
+
+    types.Component<Blur, ImageEffect>("Blur")
+        .Unlisted()
+        .Field<&Blur::iterations>("iterations", Authored)
+        .Field<&Blur::blurSpread>("blurSpread", Authored)
+        .Field<&Blur::downSample>("downSample", Authored)
+        .Field<&Blur::depthBuffer>("depthBuffer", Authored)
+        .Field<&Blur::rtFormat>("rtFormat", Authored)
+        .Field<&Blur::isOpen>("isOpen", Authored);
+
     types.Component<BlurTextureOnce>("BlurTextureOnce")
         .Unlisted()
         .Field<&BlurTextureOnce::DownSampleNum>("DownSampleNum", Authored)
         .Field<&BlurTextureOnce::BlurSize>("BlurSize", Authored);
+
+    types.Component<ChangeMaterial>("ChangeMaterial").Unlisted();
 
     types.Component<ModelFade>("ModelFade")
         .Unlisted()

@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/toolkit/Timers.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/CanvasGroup.h"
 
@@ -25,6 +26,9 @@ void StopController() { Require(BaseBehaviour::cameraMgr(), "the camera manager"
 
 void SlotMachineCamera::OnStart() {
     canvasGroup = GetObject().GetComponent<CanvasGroup>();
+    fadeIn = [self = Ref(this)] {
+        if (self) self->delayFadeIn();
+    };
     slotMachineCamera = this;
 }
 
@@ -42,7 +46,7 @@ void SlotMachineCamera::Play(Transform* cam, bool bMoveAni, Action playEndCallBa
     SlotMachineCamera& machine = Ready(cam);
     SetChildActive(true);
     machine.canvasGroup->alpha = bMoveAni ? 0 : 1;
-    if (bMoveAni) machine.CallLater(fadeDelay, [&machine] { machine.delayFadeIn(); });
+    if (bMoveAni) Toolkit::Timers::Add(fadeDelay, 1, machine.fadeIn);
     machine.Begin(PlayStatus::Playing, *cam, bMoveAni, std::move(playEndCallBack));
     machine.SetUpFlyIn();
     StopController();

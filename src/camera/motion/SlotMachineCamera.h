@@ -68,6 +68,7 @@ private:
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<Engine::Transform> targetCam;
+    Engine::Action fadeIn;  ///< Kept, so that a new visit restarts its timer.
     Engine::Action endCallBack;
     bool bMoveAni = true;
     bool play = false;

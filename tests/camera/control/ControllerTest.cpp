@@ -2,6 +2,9 @@
 #include "camera/control/PlayerInputPC.h"
 #include "camera/control/PlayerInputPC_B.h"
 #include "engine/base/Random.h"
+#include "engine/toolkit/Graph.h"
+#include "engine/toolkit/Root.h"
+#include "engine/toolkit/Stage.h"
 
 using namespace Engine;
 using testing::Contains;
