@@ -4,7 +4,6 @@
 #include "engine/base/Random.h"
 #include "engine/toolkit/Graph.h"
 #include "engine/toolkit/Root.h"
-#include "engine/toolkit/Stage.h"
 
 using namespace Engine;
 using testing::Contains;
@@ -243,6 +242,13 @@ TEST_P(EitherControllerTest, ATouchOnTheUserInterfaceDoesNothingAndFreezesAGlide
     EXPECT_EQ(Clicks(), "");
 
     ui.SetActive(false);
+    auto& cover = Toolkit::Element::Make<Toolkit::Graph>();
+    const Vec2 screen = Toolkit::Root::Instance().GetSize();
+    cover.DrawRect(screen.x, screen.y, 0, Color::clear, Color::white);
+    Toolkit::Root::Instance().AddChild(cover);
+    EXPECT_FALSE(DragMovesTheCamera());
+
+    cover.GetObject().SetActive(false);
     EXPECT_TRUE(DragMovesTheCamera());
 }
 
