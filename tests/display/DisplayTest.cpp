@@ -11,9 +11,10 @@
 #include "engine/render/Labels.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/Describer.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RawImage.h"
-#include "support/EngineTest.h"
+#include "support/ScriptTest.h"
 
 namespace Engine {
 namespace {
@@ -29,7 +30,7 @@ MATCHER_P(Looks, expected, "") {
 }
 
 /// A screen of 100 by 200, on which the camera of `AddCamera` shows 20 pixels to the unit.
-class DisplayTest : public Support::EngineTest {
+class DisplayTest : public Support::ScriptTest {
 protected:
     DisplayTest() {
         Device::Current().screenWidth = 100;
@@ -176,6 +177,25 @@ TEST_F(DisplayTest, LabelsAreDrawnFromTheTopLeftInChineseToo) {
     const Texture& picture = Photograph();
     EXPECT_THAT(picture.GetPixel(50, 110), Looks(green)) << "the upright stroke";
     EXPECT_THAT(picture.GetPixel(25, 110), Looks(Color::black));
+}
+
+TEST_F(DisplayTest, ScriptRecoloursOneRendererAndPhotographsIt) {
+    Types types;
+    Display::Describe(types);
+    display.emplace("Test", true);
+    AddCamera();
+    MeshRenderer& square = AddSquare({}, Color::white);
+    Instantiate(square).GetTransform().SetPosition({0, 3, 0});
+    SetGlobal("square", Ref(square));
+    SetGlobal("file", Path("named.png"));
+    Play(R"(square.material.color = Engine.Color.New(1, 0, 0, 1)
+            Engine.Display.Screenshot(file, 50)
+            Engine.WaitFrames(2))");
+
+    Texture& picture = Create<Texture>();
+    ASSERT_TRUE(picture.Decode(Files::Read(Path("named.png"))));
+    EXPECT_THAT(picture.GetPixel(25, 50), Looks(red));
+    EXPECT_THAT(picture.GetPixel(25, 80), Looks(Color::white));
 }
 
 TEST_F(DisplayTest, FailuresAreReportedOnceAndDrawingGoesOn) {
