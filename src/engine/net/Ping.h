@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// One ICMP echo. The name is resolved, and the answer awaited, off the main thread.
+/// One ICMP echo, sent again after five seconds of silence. The name is resolved, and the answer awaited, on a thread
+/// that shutdown joins. Main thread only.
 class Ping : public Operation {
 public:
     static constexpr int unanswered = -1;

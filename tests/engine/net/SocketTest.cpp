@@ -48,4 +48,12 @@ TEST_F(SocketTest, PingsLoopbackWhereTheSystemAllowsIt) {
     EXPECT_EQ(nowhere->GetTime(), Ping::unanswered);
 }
 
+TEST_F(SocketTest, ShutdownLeavesNoPingRunning) {
+    IoInFlight::SetPatience(0);
+    const auto ping = Ping::Send("127.0.0.1", 1e9);
+    Loop::Shutdown();
+    Loop::RunFrame();
+    EXPECT_TRUE(ping->IsDone());
+}
+
 }  // namespace
