@@ -42,6 +42,8 @@ void LogAddress() { Log::Warning("Connect Server Address:{} Port:{}", Link().add
 
 NetworkManager::NetworkManager() { Link(); }  // The address is the one in force now.
 
+NetworkManager::~NetworkManager() { Unsubscribe(); }  // A script can make one, connect it and let it go.
+
 std::string NetworkManager::GetAddr() const { return Link().addr; }
 bool NetworkManager::GetCurNetState() const { return Link().curNetState; }
 int NetworkManager::GetServerType() const { return static_cast<int>(AppConst::serverType); }
@@ -76,8 +78,7 @@ void NetworkManager::ReConnect() {
 void NetworkManager::Close() {
     Log::Info("主动断开socket");
     CloseClient();
-    Client::NetConnEvent.Unsubscribe(onConnected);
-    Client::NetDisEvent.Unsubscribe(onDisConnected);
+    Unsubscribe();
     Link().curNetState = false;
     Link().lastNetState = false;
     tryReconnectTimes = noReconnect;
@@ -94,6 +95,12 @@ void NetworkManager::OpenClient() {
     Client::NetConnEvent.Subscribe(onConnected);
     Client::NetDisEvent.Subscribe(onDisConnected);
     mClient->Connect();
+}
+
+void NetworkManager::Unsubscribe() {
+    const auto hold = Client::HoldEvents();  // Waits for a handler that is running.
+    Client::NetConnEvent.Unsubscribe(onConnected);
+    Client::NetDisEvent.Unsubscribe(onDisConnected);
 }
 
 void NetworkManager::CloseClient() {

@@ -19,6 +19,7 @@ public:
     using Client = SDK::Scripts::Network::TCPClict;
 
     NetworkManager();
+    ~NetworkManager() override;
 
     std::string GetAddr() const;
 
@@ -77,6 +78,7 @@ private:
     void ReConnect();
     void OpenClient();
     void CloseClient();
+    void Unsubscribe();
 
     /// Attempts in a row that have ended without any report.
     std::atomic<int> tryReconnectTimes = noReconnect;

@@ -1,5 +1,7 @@
 #include <barrier>
 
+#include <google/protobuf/wrappers.pb.h>
+
 #include "engine/base/Gzip.h"
 #include "engine/base/Loop.h"
 #include "engine/base/Text.h"
@@ -95,6 +97,33 @@ TEST_F(LinkTest, ARequestGoesOutFramedAndItsReplyReachesLua) {
     EXPECT_EQ(Eval<std::string>("lastHead"), R"({"mCmd":1001,"mType":2})");
     ASSERT_EQ(server.Requests().size(), 3u);
     EXPECT_EQ(Text::ToHex(server.Requests()[2].Encode()), "0000001301020000000003e900893200610063");
+}
+
+TEST_F(LinkTest, AProtocolBufferMessageGoesOutOnlyWhileTheLinkIsUp) {
+    using google::protobuf::StringValue;
+    using Velmor::Manager::NetworkManager;
+    NetworkManager& net = *BaseBehaviour::networkMgr();
+    StringValue message;
+    message.set_value("soup");
+
+    Connect();
+    net.OnDisConnected();  // The socket stays open, so bytes would get through.
+    net.SendData(1, message);
+    net.OnConnected(true);
+    net.SendData(2, message);
+
+    EXPECT_THAT(Hear(2), Contains("2:\n\4soup"));
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(NetworkManager::DeSerialize<StringValue>(server.Requests()[0].body).value(), "soup");
+    EXPECT_RAISES(NetworkManager::DeSerialize<StringValue>("\n\4so"), "StringValue");
+}
+
+TEST_F(LinkTest, AManagerThatAScriptLetsGoHearsNoLaterLink) {
+    Lua("Velmor.Manager.NetworkManager.New():Connect()");
+    Lua("collectgarbage() collectgarbage()");
+    Step(1);
+    using SDK::Scripts::Network::TCPClict;
+    EXPECT_EQ(TCPClict::NetConnEvent.Count() + TCPClict::NetDisEvent.Count(), 0u);
 }
 
 TEST_F(LinkTest, FramesSplitAtEveryByteArriveWhole) {
