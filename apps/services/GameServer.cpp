@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
@@ -84,7 +85,7 @@ public:
 
     void Close() {
         std::error_code ignored;
-        socket.close(ignored);
+        std::ignore = socket.close(ignored);
         core.sessions.erase(shared_from_this());
     }
 
@@ -134,7 +135,7 @@ void GameServer::Core::Bind() {
 void GameServer::Core::Accept() {
     acceptor.async_accept([this](std::error_code failed, tcp::socket socket) {
         if (failed) return;
-        socket.set_option(tcp::no_delay(true), failed);
+        std::ignore = socket.set_option(tcp::no_delay(true), failed);
         ++accepted;
         const auto session = std::make_shared<Session>(*this, std::move(socket));
         sessions.insert(session);

@@ -71,11 +71,11 @@ Slot SlotOf(std::string_view tableName) {
 
 std::optional<std::string> TryRead(const std::string& file) {
     try {
-        if (std::filesystem::file_size(file) <= largestFile) return Files::Read(file);
+        if (std::filesystem::file_size(file) > largestFile) return std::nullopt;
+        return Files::Read(file);
     } catch (const std::exception&) {
-        // The caller's warnings name the file.
+        return std::nullopt;  // The caller's warnings name the file.
     }
-    return std::nullopt;
 }
 
 void WarnOfBinary(const std::string& file) { Log::Warning("读取二进制出错={}", file); }

@@ -54,10 +54,10 @@ std::string MapCase(std::string_view text, wint_t (*map)(wint_t, locale_t)) {
     std::string mapped;
     mapped.reserve(text.size());
     while (!text.empty()) {
-        const char* start = text.data();
+        const std::string_view before = text;
         const char32_t c = TakeCodePoint(text);
         if (c == replacementCharacter)
-            mapped.append(start, text.data());
+            mapped.append(before, 0, before.size() - text.size());
         else
             Append(mapped, map(c, tables));
     }

@@ -1,6 +1,7 @@
 #include "engine/base/Zip.h"
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 
 #include <sys/stat.h>
@@ -46,7 +47,7 @@ void Add(zip_t* zip, const Item& item) {
     Source content = Own(zip_source_buffer(zip, item.bytes.data(), item.bytes.size(), 0));
     const zip_int64_t added = zip_file_add(zip, item.name.c_str(), content.get(), ZIP_FL_ENC_GUESS);
     CheckPacking(zip, added >= 0, item.name);
-    static_cast<void>(content.release());
+    std::ignore = content.release();
 
     const auto index = static_cast<zip_uint64_t>(added);
     const zip_uint32_t mode = item.name.ends_with('/') ? S_IFDIR | 0755 : S_IFREG | 0644;
@@ -222,7 +223,7 @@ std::string Pack(const std::vector<Item>& items) {
     Handle zip = Open(buffer, ZIP_TRUNCATE, "a new archive");
     for (const Item& item : items) Add(zip.get(), item);
     CheckPacking(zip.get(), zip_close(zip.get()) == 0, "the archive");
-    static_cast<void>(zip.release());
+    std::ignore = zip.release();
     return Contents(buffer);
 }
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 #include <asio/bind_cancellation_slot.hpp>
 #include <asio/executor_work_guard.hpp>
@@ -69,9 +70,8 @@ public:
 
     void Open() {
         std::error_code code;
-        socket.open(tcp::v4(), code);
-        if (!code) socket.set_option(tcp::no_delay(true), code);
-        if (code) throw SocketError(code.message());
+        if (socket.open(tcp::v4(), code) || socket.set_option(tcp::no_delay(true), code))
+            throw SocketError(code.message());
     }
 
     void Connect(const tcp::endpoint& peer, Completion completion) {
@@ -138,7 +138,7 @@ private:
 
     void EndSending() {
         std::error_code ignored;
-        socket.shutdown(tcp::socket::shutdown_send, ignored);
+        std::ignore = socket.shutdown(tcp::socket::shutdown_send, ignored);
         flushing.reset();
         if (drained) Release();
     }
@@ -154,7 +154,7 @@ private:
 
     void Release() {
         std::error_code ignored;
-        socket.close(ignored);
+        std::ignore = socket.close(ignored);
         timer.cancel();
     }
 

@@ -75,7 +75,6 @@ std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url, std::vector<Fo
 
 void WebRequest::TrustCertificates(std::string file) { Lasting<Requests>().trustedCertificates = std::move(file); }
 void WebRequest::SetLinksPerHost(int limit) { Lasting<Requests>().linksPerHost = std::max(limit, 0); }
-int WebRequest::GetLinksPerHost() { return Lasting<Requests>().linksPerHost; }
 
 Transfer& WebRequest::Unsent() {
     if (sentAt || IsDone()) throw Error("the request has already been sent");

@@ -59,7 +59,6 @@ public:
 
     /// Requests beyond this many simultaneous links to one host wait their turn. 0, the default, is no limit.
     static void SetLinksPerHost(int limit);
-    static int GetLinksPerHost();
 
     // Before `Send`; afterwards these raise.
     void SetMethod(std::string method);

@@ -160,6 +160,7 @@ int BaseGamePlat::ParseLoginMsg(std::string_view loginMsg) {
 
 std::vector<std::string> BaseGamePlat::GetLoginTypes() const {
     std::vector<std::string> names;
+    names.reserve(loginTypes.size());
     for (const LoginType& loginType : loginTypes) names.emplace_back(loginType.type);
     return names;
 }

@@ -22,7 +22,7 @@ public:
     template <std::integral T>
     static void ConvertByte(T value, std::span<char> bytes, std::size_t startIndex) {
         for (std::size_t i = 0; i < sizeof(T); ++i)
-            Engine::At(bytes, static_cast<long long>(startIndex + i)) =
+            Engine::At(bytes, static_cast<long long>(startIndex++)) =
                 static_cast<char>(value >> 8 * (sizeof(T) - 1 - i));
     }
 

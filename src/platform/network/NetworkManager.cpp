@@ -161,7 +161,8 @@ void NetworkManager::ReportStateChange() {
 
 void NetworkManager::RetryWhenDue(float deltaTime) {
     if (Link().curNetState || tryReconnectTimes > lastArmedCount) return;
-    if ((Link().reConnectTime += deltaTime) <= reconnectSeconds) return;
+    const float waited = Link().reConnectTime += deltaTime;
+    if (waited <= reconnectSeconds) return;
 
     Link().reConnectTime = 0;
     Util::CallLuaMethod("OnConnectStateChanged", false);

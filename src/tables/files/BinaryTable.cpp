@@ -107,7 +107,8 @@ private:
     void Fill(Text& cell, const Nrbf::Value& value) {
         if (std::holds_alternative<Nrbf::Null>(value)) return;
         const std::string_view text = graph.Follow(value, Object::Kind::Text).text;
-        if ((textBytes += text.size()) > mostTextBytes) throw Error("the table's texts are too large");
+        textBytes += text.size();
+        if (textBytes > mostTextBytes) throw Error("the table's texts are too large");
         cell = Engine::Text::ToValidUtf8(text);
     }
 

@@ -43,7 +43,8 @@ private:
     template <class T>
     T Take() {
         T value;
-        std::memcpy(&value, Bytes(sizeof value).data(), sizeof value);
+        const std::string_view bytes = Bytes(sizeof value);
+        std::memcpy(&value, bytes.data(), bytes.size());
         return value;
     }
 
