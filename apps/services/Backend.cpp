@@ -25,9 +25,8 @@ void Backend::WriteDeployment(const std::string& file) const {
 
 nlohmann::ordered_json Backend::Deployment(const std::string& certificateFile) const {
     nlohmann::ordered_json deployment = {
-        {"caCertificate", certificateFile},
-        {"gameServerDevelop", GameServer::address},
-        {"gameServerHome", GameServer::address},
+        {"caCertificate", certificateFile},          {"gameServerDevelop", GameServer::address},
+        {"pingAddress", GameServer::address},        {"gameServerHome", GameServer::address},
         {"gameServerOverseas", GameServer::address},
     };
     platform.AddSettings(deployment, web);

@@ -1,6 +1,7 @@
 #include "engine/types/Describer.h"
 
 void DescribeFacadeTypes(Engine::Types&);
+void DescribeOutlineTypes(Engine::Types&);
 void DescribeButtonTypes(Engine::Types&);
 void DescribeWindowTypes(Engine::Types&);
 void DescribeImageTypes(Engine::Types&);
@@ -11,6 +12,7 @@ void DescribeScreenPartTypes(Engine::Types&);
 
 void DescribeLuaBridgeTypes(Engine::Types& types) {
     DescribeFacadeTypes(types);
+    DescribeOutlineTypes(types);
     DescribeButtonTypes(types);
     DescribeWindowTypes(types);
     DescribeImageTypes(types);

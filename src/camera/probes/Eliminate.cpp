@@ -5,6 +5,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "luabridge/facades/CSUtilManager.h"
 
 using namespace Engine;
 
@@ -24,6 +25,5 @@ void Eliminate::OnFrame() {
     isV = distance < range;
     if (!isV) return;
     GetObject().RequireComponent<Renderer>().castsShadows =
-        RenderSettings::Current().graphicsTier == 2 ||
-        distance < static_cast<float>(OptimizeMain::ShadowCastingDistance);
+        CSUtilManager::IsHighGraphicsQuality() || distance < static_cast<float>(OptimizeMain::ShadowCastingDistance);
 }
