@@ -12,6 +12,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/base/Text.h"
 
 namespace Engine::Files {
 namespace {
@@ -71,7 +72,7 @@ std::string Read(const std::string& file) {
 
 std::string ReadText(const std::string& file) {
     std::string text = Read(file);
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    if (text.starts_with(Text::byteOrderMark)) text.erase(0, Text::byteOrderMark.size());
     return text;
 }
 

@@ -166,10 +166,8 @@ PARSES(float);
 PARSES(double);
 #undef PARSES
 
-std::optional<bool> TryParseBool(std::string_view text) {
-    const std::string word = ToLower(Trimmed(text));
-    if (word != "true" && word != "false") return std::nullopt;
-    return word == "true";
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.substr(text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0);
 }
 
 std::string FromFloat(float value) { return FromReal(value); }

@@ -44,8 +44,8 @@ Number ParseOr(std::string_view text, Number fallback = 0) {
     return TryParse<Number>(text).value_or(fallback);
 }
 
-/// "true" or "false" in any case, with white space around it.
-std::optional<bool> TryParseBool(std::string_view text);
+inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 /// The shortest text that reads back as the same number: "0.99", "3", "NaN", "-Infinity".
 std::string FromFloat(float value);

@@ -6,6 +6,7 @@
 #include "engine/base/Device.h"
 #include "engine/base/Files.h"
 #include "engine/base/Lasting.h"
+#include "engine/base/Text.h"
 #include "engine/base/ThreadPool.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebTransport.h"
@@ -137,10 +138,7 @@ float WebRequest::GetProgress() const {
     return length > 0 ? std::min(static_cast<float>(downloadedBytes) / static_cast<float>(length), almostDone) : 0;
 }
 
-std::string WebRequest::GetText() const {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    return body.substr(body.starts_with(byteOrderMark) ? byteOrderMark.size() : 0);
-}
+std::string WebRequest::GetText() const { return std::string(Text::WithoutByteOrderMark(body)); }
 
 void WebRequest::PollAll() {
     auto& running = Lasting<Requests>().running;

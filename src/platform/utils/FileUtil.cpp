@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace SDK::Scripts::Utils::FileUtil {
 namespace {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+using Text::byteOrderMark;
 
 /// Whether the work went well; its error is logged behind the prefix.
 bool Attempt(const char* prefix, FunctionRef<void()> work) {
@@ -119,10 +119,7 @@ void DeleteDire(const std::string& path, bool recursive) {
 
 bool HasBom(std::string_view bytes) { return bytes.size() > byteOrderMark.size() && bytes.starts_with(byteOrderMark); }
 
-std::string GetUTF8String(std::string_view bytes) {
-    if (bytes.starts_with(byteOrderMark)) bytes.remove_prefix(byteOrderMark.size());
-    return Text::ToValidUtf8(bytes);
-}
+std::string GetUTF8String(std::string_view bytes) { return Text::ToValidUtf8(Text::WithoutByteOrderMark(bytes)); }
 
 void UnZipFile(const std::string& archive, const std::string& destinationFolder, std::string_view filter) {
     const Zip::Reader reader = Zip::Reader::FromFile(archive);

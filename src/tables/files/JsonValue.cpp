@@ -102,14 +102,13 @@ private:
 JsonValue::JsonValue(Node node) : node(std::make_shared<const Node>(std::move(node))) {}
 
 std::optional<JsonValue> JsonValue::Parse(const std::string& text) {
-    const std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const std::string_view json = Engine::Text::WithoutByteOrderMark(text);
     const bool needsPadding = text.capacity() - text.size() < simdjson::SIMDJSON_PADDING;
 
     const auto document = std::make_shared<simdjson::dom::document>();
     simdjson::dom::parser parser;
     element root;
-    if (parser.parse_into_document(*document, text.data() + start, text.size() - start, needsPadding).get(root))
-        return std::nullopt;
+    if (parser.parse_into_document(*document, json.data(), json.size(), needsPadding).get(root)) return std::nullopt;
     return JsonValue({document, root});
 }
 
