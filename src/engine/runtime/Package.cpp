@@ -7,6 +7,7 @@
 #include "engine/base/Files.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Tags.h"
 #include "engine/types/Authoring.h"
 
 namespace Engine {
@@ -14,10 +15,11 @@ namespace Engine {
 Package Package::Read(const std::string& folder) {
     const std::string file = folder + "/package.json";
     const ContentNode root = ContentNode::Parse(Files::ReadText(file), file);
-    root.AllowOnly({"title", "layers", "areas", "scenes"});
+    root.AllowOnly({"title", "layers", "tags", "areas", "scenes"});
 
     Package package{root["title"].Text(), root["scenes"].As<std::vector<std::string>>()};
     if (package.scenes.empty()) root["scenes"].Fail("at least one scene expected");
+    if (const auto tags = root.Find("tags")) Tags::Define(tags->As<std::vector<std::string>>());
     if (const auto layers = root.Find("layers"))
         for (const auto& [name, number] : layers->Members())
             Layers::SetName(static_cast<int>(number.Integer(0, Layers::count - 1)), name);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneIndex.h"
+#include "engine/scene/Tags.h"
 #include "engine/scene/TreeBuilder.h"
 
 namespace Engine {
@@ -82,6 +83,7 @@ void SceneObject::SetName(std::string_view text) {
 }
 
 void SceneObject::SetTag(std::string_view text) {
+    if (text != noTag) Tags::Check(text);
     auto& tagged = SceneIndex::Get().tagged;
     if (tag != noTag) tagged[tag].erase(GetInstanceId());
     tag = text;
