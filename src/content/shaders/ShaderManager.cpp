@@ -32,6 +32,7 @@ Routine WarmUp(std::vector<ShaderCollectionInfo> collections, Action initOK) {
 void ShaderManager::LoadShaders(Action initOK) {
     const auto take = [this, initOK, arrived = std::make_shared<Arrivals>()](AssetList shaders, bool) {
         for (Object* asset : shaders) {
+            if (!asset) continue;  // Its bundle was unloaded meanwhile.
             auto& shader = static_cast<Shader&>(*asset);
             auto& collection = Create<ShaderVariantCollection>();
             collection.Add(shader);

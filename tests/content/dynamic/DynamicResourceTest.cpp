@@ -27,6 +27,7 @@ struct DynamicResourceTest : Support::GameTest {
                             {"DynamicRes/Near/B.txt", "b"},
                             {"DynamicRes/Near/C.txt", "c"},
                             {"DynamicRes/Near/D.txt", "d"},
+                            {"DynamicRes/Scenes/Yard.scene.json", "{}"},
                             {"DynamicRes/Far/Face.png", Png(5, 5)},
                             {"DynamicRes/Far/Cart.template.json", "{}"}});
         AppConst::ResUrlFront = services.web.Url(AppConst::ResUrlPath);
@@ -212,6 +213,20 @@ TEST_F(DynamicResourceTest, BackgroundAndImageDownloadsHaveExactlyOneOutcome) {
     EXPECT_FALSE(Files::Exists(AssetMgr::DataPath() + "far@face.kelbund"));
     EXPECT_TRUE(AssetMgr::CheckUpdateFile("Far/Cart"));
     EXPECT_EQ(Fetches("head.png"), 1);
+}
+
+TEST_F(DynamicResourceTest, OnlyTheLatestSceneRequestIsAnswered) {
+    Init();
+    std::string told;
+    AssetMgr::LoadScene("Yard", {}, [](std::string) { FAIL(); });
+    AssetMgr::LoadScene("Yard", {}, [&](std::string name) { told = name; });
+    ASSERT_TRUE(StepUntil([&] { return !told.empty(); }));
+    EXPECT_EQ(told, "Yard");
+}
+
+TEST_F(DynamicResourceTest, DataFileWithoutATypeIsReadAsBytesAtOnce) {
+    WriteData("note", "words");
+    Lua(R"(equal(AssetMgr.LoadDataPath("note", "note", nil):GetTextAssetByteToUtfString(), "words"))");
 }
 
 TEST_F(DynamicResourceTest, EveryWidgetThatAsksForASpriteGetsIt) {
