@@ -100,7 +100,7 @@ public:
     void PlaySkeletonGraphicComplete(Engine::SkeletonGraphic* skeletonGraphic, Function complete);
     void RemovePlaySkeletonGraphicComplete(Engine::SkeletonGraphic* skeletonGraphic);
 
-    // These run the routines below on this component.
+    // These run the routines below on this component. Each download frees the earlier pictures that no image shows.
     void SetImageNetResource(Engine::Ref<Engine::Image> image, std::string url);
     void SetCirCleImageNetResource(RawCircleImage* image, std::string url);
     void SetRawImageNetResource(Engine::Ref<Engine::RawImage> rawImage, std::string url, Function endFun);

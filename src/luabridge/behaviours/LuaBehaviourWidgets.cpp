@@ -1,6 +1,8 @@
+#include <set>
+
 #include "engine/base/Lasting.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/CanvasRenderer.h"
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/SizeFitter.h"
@@ -37,6 +39,34 @@ public:
 
 private:
     std::vector<std::pair<Ref<Image>, float>> hidden;
+};
+
+/// The pictures that downloads have made. Each new one frees those that no image in the scene shows any more.
+class DownloadedPictures {
+public:
+    /// Once it is on show. A raw image has no sprite.
+    void Add(Texture& texture, Sprite* sprite = nullptr) {
+        std::set<const Texture*> shown;
+        for (const RawImage* image : Scene::FindComponents<RawImage>(true)) shown.insert(image->texture);
+        for (const Image* image : Scene::FindComponents<Image>(true))
+            if (const Sprite* used = image->GetSprite()) shown.insert(used->texture);
+
+        std::erase_if(pictures, [&](const Picture& picture) {
+            if (picture.texture && shown.contains(picture.texture)) return false;
+            Destroy(picture.sprite);
+            Destroy(picture.texture);
+            return true;
+        });
+        pictures.push_back({texture, sprite});
+    }
+
+private:
+    struct Picture {
+        Ref<Texture> texture;
+        Ref<Sprite> sprite;
+    };
+
+    std::vector<Picture> pictures;
 };
 
 /// The downloaded texture, if there is one. Logs the outcome under the routine's name.
@@ -111,6 +141,7 @@ Routine LuaBehaviour::DownSprite(Ref<Image> image, std::string url) {
     Texture* texture = image ? Report(request, "DownSprite") : nullptr;
     if (!texture) co_return;
     image->SetSprite(&Create<Sprite>(*texture));
+    Lasting<DownloadedPictures>().Add(*texture, image->GetSprite());
     Lasting<HiddenImages>().Reveal(*image, alpha);
 }
 
@@ -126,6 +157,7 @@ Routine LuaBehaviour::DownTexture(Ref<RawImage> image, std::string url, Function
     Texture* texture = image ? Report(request, "DownTexture") : nullptr;
     if (!texture) co_return;
     image->texture = texture;
+    Lasting<DownloadedPictures>().Add(*texture);
     if (endFun) endFun();
 }
 
