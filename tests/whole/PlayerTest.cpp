@@ -1,0 +1,215 @@
+// The real player, as a process, on packed content and the real services.
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/Files.h"
+#include "engine/base/Text.h"
+#include "support/LocalServices.h"
+#include "support/Sources.h"
+#include "support/game/PackedContent.h"
+
+using namespace Engine;
+using namespace testing;
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+using Contents = std::map<std::string, std::string>;
+
+/// An environment variable, for longer runs by hand.
+int Setting(const char* name, int usual) {
+    const char* text = std::getenv(name);
+    return text ? Text::ParseOr<int>(text) : usual;
+}
+
+void CopyFolder(const std::string& source, const std::string& target) {
+    std::filesystem::copy(source, target, std::filesystem::copy_options::recursive);
+}
+
+struct PlayerTest : Support::EngineTest {
+    PlayerTest() {
+        CopyFolder(Support::SourcePath("sample"), Path("source"));
+        WriteFile("source/Scripts/Main.lua", R"(Main = { OnUpdate = function() end, OnLateUpdate = function() end,
+            Initialize = function(done) done() end, OnInitOK = function() end })");
+        Publish("first");
+    }
+
+    /// Packs the content, with a script that only the server has.
+    void Publish(const std::string& edition) {
+        WriteFile("source/Updates/Scripts/Edition.lua", "return '" + edition + "'");
+        WriteFile("script.lua", "assert(require 'Edition' == '" + edition + "')");
+        EXPECT_EQ(Await(Launch("tessary-pack", {Path("source"), Path("")})), 0) << Errors();
+    }
+
+    pid_t Launch(const std::string& program, Arguments arguments) const {
+        arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
+        std::vector<char*> pointers;
+        for (std::string& argument : arguments) pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+
+        posix_spawn_file_actions_t streams;
+        ::posix_spawn_file_actions_init(&streams);
+        for (const auto& [stream, file] : {std::pair{STDOUT_FILENO, "output"}, {STDERR_FILENO, "errors"}})
+            ::posix_spawn_file_actions_addopen(&streams, stream, Path(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                               0600);
+        pid_t child = 0;
+        const int failure = ::posix_spawn(&child, pointers[0], &streams, nullptr, pointers.data(), environ);
+        ::posix_spawn_file_actions_destroy(&streams);
+        if (failure) throw std::system_error(failure, std::generic_category(), program);
+        return child;
+    }
+
+    /// The exit code, or the negated signal.
+    static int Await(pid_t child) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+
+    pid_t LaunchPlayer(Arguments more = {}) const {
+        more.insert(more.begin(), {"--headless", "--step", "0.02", "--package", Path("package"), "--data", Path("kept"),
+                                   "--deployment", Path("deployment.json"), "--script", Path("script.lua")});
+        return Launch("tessary", more);
+    }
+
+    int Play(const Arguments& more = {}) const { return Await(LaunchPlayer(more)); }
+    std::string Errors() const { return Files::Read(Path("errors")); }
+
+    Contents Kept() const {
+        Contents files;
+        for (const std::string& name : Files::ListRecursively(Path("kept")))
+            files[name] = Files::Read(Path("kept/" + name));
+        // The splash is fetched on the side, and no start waits for it.
+        std::erase_if(files, [](const auto& file) { return Text::Contains(file.first, "BootUI"); });
+        return files;
+    }
+
+    /// Starts from the data folder as it is now, again and again, and kills each start at another moment. The moments
+    /// are seeded shares of the time that an undisturbed start takes; whichever is hit, the outcome must be the same.
+    void ExpectToSurviveKills() {
+        Files::CreateFolder(Path("kept"));
+        CopyFolder(Path("kept"), Path("before"));
+        const auto begun = std::chrono::steady_clock::now();
+        ASSERT_EQ(Play(), 0) << Errors();
+        const auto duration = std::chrono::steady_clock::now() - begun;
+        const Contents undisturbed = Kept();
+
+        const int kills = Setting("TESSARY_KILLS", 3);
+        std::mt19937 random(1);
+        int hits = 0;
+        for (int i = 0; i < kills; ++i) {
+            const double share = (i + std::uniform_real_distribution()(random)) / kills;
+            SCOPED_TRACE(fmt::format("killed at {:.1f}% of the start", share * 100));
+            Files::Remove(Path("kept"));
+            CopyFolder(Path("before"), Path("kept"));
+
+            const pid_t player = LaunchPlayer();
+            std::this_thread::sleep_for(duration * share);
+            ::kill(player, SIGKILL);
+            hits += Await(player) == -SIGKILL;
+
+            ASSERT_EQ(Play(), 0) << Errors();
+            Contents recovered = Kept();
+            for (const auto& [name, bytes] : undisturbed) EXPECT_TRUE(recovered[name] == bytes) << name << " differs";
+        }
+        fmt::print("{} of {} kills met a running player\n", hits, kills);
+    }
+
+    Support::LocalServices services{*this};
+};
+
+TEST_F(PlayerTest, AFaultEndsItWithOneLineThatNamesIt) {
+    const struct {
+        std::string file;
+        const char* content;  ///< Null: the file is missing.
+        std::string fault;
+    } files[] = {
+        {"package/package.json", nullptr, "No such file"},
+        {"package/package.json", "{", "parse error"},
+        {"package/package.json", R"({"title": "", "scenes": []})", "at least one scene"},
+        {"deployment.json", nullptr, "does not exist"},
+        {"deployment.json", "[]", "object"},
+        {"deployment.json", R"({"caCertificate": "absent.pem"})", "no such file"},
+        {"package/Resources/Boot.scene.json", nullptr, "o such file"},
+        {"package/Resources/Boot.scene.json", "{", "parse error"},
+        {"script.lua", nullptr, "does not exist"},
+    };
+    const auto expectFault = [&](const Arguments& options, const std::string& subject, const std::string& fault) {
+        EXPECT_EQ(Play(options), 1) << subject;
+        EXPECT_THAT(Errors(), AllOf(MatchesRegex("tessary: [^\n]*\n"), HasSubstr(subject), HasSubstr(fault)));
+    };
+    for (const auto& [file, content, fault] : files) {
+        Files::Move(Path(file), Path("aside"));
+        if (content) WriteFile(file, content);
+        expectFault({}, std::filesystem::path(file).filename(), fault);
+        Files::Move(Path("aside"), Path(file));
+    }
+    expectFault({"--package", Path("absent")}, "absent", "does not exist");
+    expectFault({"--step", "0"}, "--step", "range");
+    expectFault({"--colour"}, "--colour", "not expected");
+    expectFault({"--host-log", Path("absent/log")}, "absent/log", "cannot write");
+    expectFault({"--frames", "1"}, "script.lua", "ended before the script");
+}
+
+TEST_F(PlayerTest, ExitsAsTheScriptReturnsOrRaises) {
+    EXPECT_EQ(Play(), 0);
+    EXPECT_EQ(Errors(), "");
+    WriteFile("script.lua", "error 'gave up'");
+    EXPECT_EQ(Play(), 1);
+    EXPECT_THAT(Errors(), HasSubstr("script.lua:1: gave up\nstack traceback:"));
+}
+
+TEST_F(PlayerTest, TheHostLogHoldsNoSecret) {
+    WriteFile(
+        "script.lua",
+        R"(Velmor.Manager.VelmorSDKManager.New():DoActionSDK('{"token":"hush","password":"hush","user":"ann"}'))");
+    ASSERT_EQ(Play({"--host-log", Path("host.log")}), 0) << Errors();
+    EXPECT_THAT(Files::Read(Path("host.log")), AllOf(HasSubstr("ann"), Not(HasSubstr("hush"))));
+}
+
+TEST_F(PlayerTest, AFirstStartMayBeKilledAtAnyMoment) { ExpectToSurviveKills(); }
+
+TEST_F(PlayerTest, AnUpdateMayBeKilledAtAnyMoment) {
+    ASSERT_EQ(Play(), 0) << Errors();
+    Publish("second");
+    ExpectToSurviveKills();
+}
+
+TEST_F(PlayerTest, NothingPilesUpInALongEvening) {
+    WriteFile("source/Bundles/Fairy/Evening.ui.json", R"({"components": {"Main": {"children": [{"type": "Graph"}]}}})");
+    Publish("evening");
+    WriteFile("server/picture.png", Support::Png(256, 256));
+    const bool isSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);  // They hoard memory.
+    WriteFile("script.lua", fmt::format("local minutes, port, picture, allowedKilobytes = {}, {}, '{}', {} ",
+                                        Setting("TESSARY_MINUTES", 2), services.game.Port(),
+                                        services.web.Url("/picture.png"), isSanitized ? INT32_MAX : 16384) +
+                                Files::Read(Support::SourcePath("tests/scenarios/evening.lua")));
+
+    // The server's own thread may not drop its links.
+    constexpr int hangUp = 2;
+    const auto asked = std::make_shared<std::atomic<bool>>();
+    services.game.Handle(hangUp, [asked](const Services::Frame&) {
+        *asked = true;
+        return std::nullopt;
+    });
+    const std::jthread dropper([&](const std::stop_token& stop) {
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(1)))
+            if (asked->exchange(false)) services.game.DropLinks();
+    });
+
+    EXPECT_EQ(Play(), 0);
+    fmt::print("{}", Errors());
+}
+
+}  // namespace
