@@ -66,7 +66,9 @@ void CAnimActor::Show(float position) {
 
 void CAnimActor::OnFrame() {
     if (!_isPlaying) {
-        if (_isPaused && (_delay -= Clock::DeltaTime()) <= 0) Play();
+        if (!_isPaused) return;
+        _delay -= Clock::DeltaTime();
+        if (_delay <= 0) Play();
         return;
     }
     _complete = _complete == 1 ? 2 : 0;

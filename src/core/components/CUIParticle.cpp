@@ -16,7 +16,8 @@ Texture* CUIParticle::GetMainTexture() const {
 
 bool CUIParticle::Initialize() {
     const bool isFirst = !_particleSystem;
-    if (isFirst && !(_particleSystem = GetObject().GetComponent<ParticleSystem>())) return false;
+    if (isFirst) _particleSystem = GetObject().GetComponent<ParticleSystem>();
+    if (!_particleSystem) return false;
 
     auto& renderer = GetObject().GetOrAddComponent<ParticleRenderer>();
     const Material* material = renderer.GetSharedMaterial();
