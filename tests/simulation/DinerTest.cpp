@@ -78,7 +78,7 @@ DinerTest::DinerTest(std::map<std::string, std::string> files) {
         WriteFile("content/" + name, ReadDiner(name));
     Spawn(ReadDiner("diner.template.json")).SetName("MapNode");
 
-    Lua(ReadDiner("Diner.lua"));
+    Lua(Files::Read(SourcePath("sample/Scripts/Diner.lua")));
     Lua(recorder);
     SetGlobal("layout", ReadDiner("kitchen1.json"));
     Play(R"(local ready

@@ -127,7 +127,7 @@ function Main.CustomerRecovery(id) Dismiss(id) end
 
 function Main.MapNpcSayHello(_, stroller) ai:SetBehaviorTreeBoolVariable(stroller, "CanSayHello", false) end
 
--- A game would play animations and sounds for these.
+-- The trees call these too; whoever has something to show for one replaces it.
 for _, name in ipairs { "StartCook", "SetChefUseCookType", "DOChefAction", "DOChefActionOver", "DOCustomerActionOver",
     "BeginPickFood", "DONpcAngry", "CheckBigEaterAction", "CarRecovery", "MapMoveThingBlockFront", "FinishRockDice",
     "PlayRockStopSound" } do
