@@ -8,6 +8,8 @@
 #include "core/startup/Main.h"
 #include "engine/base/Loop.h"
 #include "engine/base/Random.h"
+#include "engine/render/ActiveSet.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "script/State.h"
 #include "support/game/GameTest.h"
@@ -157,6 +159,15 @@ protected:
             if (field.set && read.Call<Value>(object, field.name) != before) Step();
         }
         write(object, field.name, before);
+    }
+
+    /// One frame. Particle systems then stop, since with hostile settings they would make every later frame slow.
+    void Step() {
+        GameTest::Step();
+        for (ParticleSystem* system : ActiveSet<ParticleSystem>::All()) {
+            system->Clear();
+            system->Stop();
+        }
     }
 
     struct Made {
