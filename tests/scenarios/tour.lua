@@ -34,6 +34,9 @@ local function distance(a, b) return Engine.Vec3.Distance(a, b) end
 
 assert(require("Edition").patched, "the patch has not been installed")
 say("the patch has arrived, and the scripts have started")
+local function isLoading() return Engine.SceneObject.Find("LoadingPanel") ~= nil end
+assert(isLoading(), "the loading screen should have been up")
+expect("the loading screen has closed", function() return not isLoading() end)
 expect("logged in, and linked to the game server", function() return Server.isLinked and isShown("Guide") end)
 Engine.WaitSeconds(3)
 photograph("guide")
