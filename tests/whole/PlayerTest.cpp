@@ -100,10 +100,15 @@ struct PlayerTest : Support::EngineTest {
     void ExpectToSurviveKills() {
         Files::CreateFolder(Path("kept"));
         CopyFolder(Path("kept"), Path("before"));
+        ASSERT_EQ(Play(), 0) << Errors();
+        const Contents undisturbed = Kept();
+        // The first start of the programs is slower than the rest, so the second one is timed: most kills then land
+        // while the player is still running.
+        Files::Remove(Path("kept"));
+        CopyFolder(Path("before"), Path("kept"));
         const auto begun = std::chrono::steady_clock::now();
         ASSERT_EQ(Play(), 0) << Errors();
         const auto duration = std::chrono::steady_clock::now() - begun;
-        const Contents undisturbed = Kept();
 
         const int kills = Setting("TESSARY_KILLS", 3);
         std::mt19937 random(1);
