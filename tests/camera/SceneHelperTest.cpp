@@ -1,9 +1,12 @@
+#include <chrono>
+
 #include "camera/optimize/OptimizeMain.h"
 #include "camera/probes/CpuUsageCounter.h"
 #include "camera/probes/Eliminate.h"
 #include "camera/probes/FPS.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Device.h"
+#include "engine/base/Loop.h"
 #include "engine/render/Labels.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -51,10 +54,17 @@ TEST_F(SceneHelperTest, TheProbesPublishTheRateAndTheLoadAndStopAtOnce) {
 
     auto& fast = SceneObject::Create("fast").AddComponent<CpuUsageCounter>();
     auto& slow = SceneObject::Create("slow").AddComponent<CpuUsageCounter>();
+    SceneObject::Create("lingering").AddComponent<CpuUsageCounter>().updateInterval = 3600;
     fast.updateInterval = 0.02f;
     slow.updateInterval = 3600;
     EXPECT_TRUE(StepUntil([] { return OptimizeMain::CpuUsage.ends_with("% CPU"); }, 1e6));
+
+    // The slow samplers are asleep for an hour: a destruction, or the player's exit, wakes and joins them.
+    const auto began = std::chrono::steady_clock::now();
     Destroy(&slow);
+    Step();
+    Loop::Shutdown();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
 }
 
 TEST_F(SceneHelperTest, TheOverlayShowsTheRateAndTheHostsMemoryFigures) {

@@ -97,10 +97,9 @@ void TestRig::OnStart() { StartRoutine(mode == calibrationMode ? Calibrate() : T
 
 Routine TestRig::FindDice() {
     co_await Seconds(10);
-    for (std::size_t i = 0; i < dice.size(); ++i) {
-        const std::string path = fmt::format("/MapNode/DiceNode/Prefab_ShaiZi_0{}", i + 1);
-        dice[i] = Require(SceneObject::Find(path), path);
-    }
+    constexpr const char* paths[] = {"/MapNode/DiceNode/Prefab_ShaiZi_01", "/MapNode/DiceNode/Prefab_ShaiZi_02",
+                                     "/MapNode/DiceNode/Prefab_ShaiZi_03"};
+    for (std::size_t i = 0; i < dice.size(); ++i) dice[i] = Require(SceneObject::Find(paths[i]), paths[i]);
 }
 
 Routine TestRig::ThrowRepeatedly() {
@@ -149,7 +148,7 @@ Routine TestRig::TrySpin(int index, Vec3 spin) {
                                             spin.z, at.x, at.y, at.z);
 
     const std::string result = fmt::format("i = {}, j = {}, k = {}, result = {}", spin.x, spin.y, spin.z, readings[0]);
-    Log::Info("XXXXXX, {}", result);
+    Log::Info("XXXXXX, i = {}, j = {}, k = {}, result = {}", spin.x, spin.y, spin.z, readings[0]);
     resultlist += result + ";";
     co_await Seconds(0.5f);
 }

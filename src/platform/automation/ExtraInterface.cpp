@@ -1,5 +1,7 @@
 #include "platform/automation/ExtraInterface.h"
 
+#include <regex>
+
 #include <nlohmann/json.hpp>
 
 #include "core/config/Deployment.h"
@@ -22,12 +24,12 @@ constexpr const char* nodeName = "gamesdkPocoCustomCfg";
 bool isCurReport = false;
 
 /// Empty when the deployment names no test server.
-std::string UrlOf(std::string_view operation) {
+std::string UrlOf(std::string_view path) {
     const std::string server = Deployment::Get("testServer");
-    return server.empty() ? "" : fmt::format("http://{}/Trasko-cloud-test/v1/app/logdata/{}", server, operation);
+    return server.empty() ? "" : fmt::format("http://{}{}", server, path);
 }
 
-std::string UploadUrl() { return UrlOf("uploadLog"); }
+std::string UploadUrl() { return UrlOf("/Trasko-cloud-test/v1/app/logdata/uploadLog"); }
 
 void Send(const std::string& url, const std::string& body, const char* method, WebCallBack onReply) {
     ExtralHttpClient::Request(url, body, std::move(onReply), method, /*isTimeOut=*/true, timeOutSeconds,
@@ -80,7 +82,7 @@ JsonValue IdentityNode() {
 }  // namespace
 
 void reqCurTestStatus(Callback cb) {
-    Send(UrlOf("getTestStatus") + "?" + GameSDK::GamePlat().BaseUrl, "", "GET",
+    Send(UrlOf("/Trasko-cloud-test/v1/app/logdata/getTestStatus?") + GameSDK::GamePlat().BaseUrl, "", "GET",
          [cb = std::move(cb)](const WebData& reply) {
              if (cb) cb(reply.isSuccess, reply.msg);
          });
@@ -117,14 +119,11 @@ void postLogFile(const JsonValue& fileData, Callback cb) {
 }
 
 std::string getZaid() {
-    constexpr std::string_view label = "&zaid=";
-    const std::string& query = GameSDK::GamePlat().BaseUrl;
-    const std::size_t found = query.find(label);
-    if (found == query.npos) return "";
-
-    const std::size_t begin = found + label.size();
-    const std::size_t end = query.find('&', begin);
-    return end == query.npos ? "" : query.substr(begin, end - begin);
+    static const std::regex pair("&zaid=[^&]*&");
+    constexpr std::size_t label = std::string_view("&zaid=").size();
+    std::smatch found;
+    if (!std::regex_search(GameSDK::GamePlat().BaseUrl, found, pair)) return "";
+    return found.str().substr(label, found.length() - label - 1);
 }
 
 void addGameSDKCfg(JsonValue& res) {

@@ -5,6 +5,7 @@
 #include "core/components/CUIParticle.h"
 #include "core/components/SmoothFollow.h"
 #include "core/components/TweenAnimation.h"
+#include "core/components/TweenMove.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/game/GameTest.h"
@@ -134,6 +135,24 @@ TEST_F(ComponentTest, AMoveMayBeStartedFromItsCallbackAndARaisingOneRunsOnce) {
         Engine.WaitSeconds(1); equal(icon.transform.anchoredPosition, Vec2.New(0, 7)); equal(move:IsMove(), false)
     )lua");
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("raised")));
+}
+
+TEST_F(ComponentTest, ACallbackThatStartsTheNextMoveOutlivesItsOwnReplacement) {
+    // What the first callback holds lives as long as the callback runs.
+    static std::vector<std::string> arrivals;
+    struct Held {
+        ~Held() { arrivals.push_back("released"); }
+    };
+    auto& move =
+        *Spawn(R"({"components": [{"type": "RectTransform"}, {"type": "TweenMove"}]})").GetComponent<TweenMove>();
+    Step();
+    move.DoAnchoredPosition({10, 0}, 0, [&move, held = std::make_shared<Held>()] {
+        move.DoAnchoredPosition({0, 7}, -1, [] { arrivals.push_back("back"); });
+        arrivals.push_back("first");
+    });
+    Step(3);
+    EXPECT_THAT(arrivals, ElementsAre("first", "released", "back"));
+    EXPECT_FALSE(move.IsMove());
 }
 
 TEST_F(ComponentTest, FollowersTrackTheirTargets) {
