@@ -49,6 +49,35 @@ TEST_F(AIManagerTest, TheChairMaskHoldsTenChairsAndWraps) {
            equal(ai:GetEmptyEatFoodPos(), -1))");
 }
 
+TEST_F(AIManagerTest, ChefsWakeWithTheirPrioritiesAndOnlyCustomerOneHasAPosition) {
+    Play(R"(local cast = Engine.SceneObject.Find("/MapNode").transform:Find("kitchen/MapNpc/KitchenNpc")
+            local third = Engine.Object.Instantiate(Diner.Chef(1))
+            third.transform:SetParent(cast)
+            third.name = "Npc_Chef3"
+            local function Awake(chef)
+                return chef.activeSelf and chef:GetComponent("BehaviourTree").enabled and
+                    chef:GetComponent("NavAgent").enabled
+            end
+
+            ai:BeginKitchenNpcBehaviour(0)
+            ai:BeginKitchenNpcBehaviour(4)
+            for id = 1, 3 do assert(not Awake(Diner.Chef(id)), id) end
+            for id, priority in ipairs {90, 9, 1} do
+                ai:BeginKitchenNpcBehaviour(id)
+                assert(Awake(Diner.Chef(id)), id)
+                equal(Diner.Chef(id):GetComponent("NavAgent").avoidancePriority, priority)
+            end
+            for index, priority in pairs {[1] = 90, [2] = 9, [7] = 1} do
+                ai:NewKitchenBeginKitchenNpcBehaviour(Diner.Customer(2), index)
+                equal(Diner.Customer(2):GetComponent("NavAgent").avoidancePriority, priority)
+            end
+
+            Diner.Customer(1):SetActive(true)
+            ai:SetCustomerPos("Customer_2", 1, 2, 3)
+            near(ai:GetBehaviorTreeVector3Variable(Diner.Customer(1), "position"), Engine.Vec3.New(1, 2, 3))
+            raises("is missing", ai.GetBehaviorTreeVector3Variable, ai, Diner.Customer(2), "position"))");
+}
+
 TEST_F(AIManagerTest, QueuedAgentsStartInTheNextLateTickThatRuns) {
     for (const char* name : {"gone", "standing", "walking"}) SetGlobal(name, &Person(idle));
     Lua(R"(for _, person in ipairs {gone, standing, walking} do

@@ -93,6 +93,21 @@ TEST_F(BuildingsTest, ALoadedMaterialGoesOnTheDecoratedPartsOnly) {
     EXPECT_FALSE(materialOf("Mesh_wall"));
 }
 
+TEST_F(BuildingsTest, TheEmptyAnswerOfADevelopmentBuildChangesNoMaterial) {
+    SceneObject& building = Spawn(fmt::format(
+        R"({{"components": [{{"type": "BuildingMsg"}}], "children": [{{"name": "Mesh_wall", "components": [{}]}}]}})",
+        renderer));
+    const Material* brick = Part<Renderer>(building, "Mesh_wall").GetSharedMaterial();
+    SetGlobal("building", &building.RequireComponent<BuildingMsg>());
+    AppConst::DebugMode = true;
+    BaseBehaviour::resMgr()->Initialize();
+    Play(R"(local answered
+            building:ChangeMaterial("Gold", {}, function() answered = true end, false)
+            Engine.WaitUntil(function() return answered end)
+            building:DoReplaceMat(nil, "Gold"))");
+    EXPECT_EQ(Part<Renderer>(building, "Mesh_wall").GetSharedMaterial(), brick);
+}
+
 TEST_F(BuildingsTest, MillTimeCountsFromTheYearOne) {
     Clock::SetUnixMilliseconds(1'700'000'000'123);
     const double time = SceneObject::Create("").AddComponent<BuildingMsg>().GetMillTime();

@@ -1,4 +1,5 @@
 #include "core/config/AppConst.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/trees/BehaviourTree.h"
@@ -269,6 +270,39 @@ TEST_F(TaskTest, AStraightWalkToWhereOneStandsFinishesWithoutSpeed) {
     SceneObject& person = Person(Once(R"({"task": "MySeek2", "speed": 0, "position": [-6, 0, -4]})"));
     EXPECT_EQ(TicksOf(*this, person), 1);
     EXPECT_EQ(Calls(), "CheckBigEaterAction(Person1)");
+}
+
+TEST_F(TaskTest, TasksThatNoSampleTreeUsesAreMadeByTheirFullNames) {
+    const std::string weighed =
+        Parent("Assets.Scripts.AI.ChefActionSelector", {Mark(1), Weighted(R"("chefAction": "Mix", "priority": 0)", 2),
+                                                        Weighted(R"("chefAction": "CutFood", "priority": 1)", 3)});
+    const struct {
+        std::string task, calls, state;
+        bool keepsPath;
+    } cases[] = {
+        {weighed, "DOCustomerAction(3, 7) CheckBigEaterAction(Person1)", "Walk", true},
+        {R"({"task": "ChefFoodIdCondition"})", "CheckBigEaterAction(Person2)", "Walk", true},
+        {R"({"task": "AnimatorCrossFade", "AnimName": "Look"})", "CheckBigEaterAction(Person3)", "Look", true},
+        {R"({"task": "Assets.Scripts.AI.ClearPathAndStop"})", "CheckBigEaterAction(Person4)", "Idle", false},
+    };
+    for (const auto& [task, calls, state, keepsPath] : cases) {
+        SceneObject& person = Person(Once(task));
+        NavAgent& agent = *person.GetComponent<NavAgent>();
+        agent.SetEnabled(true);
+        agent.SetDestination({3, 0, -4});
+        person.GetComponent<Animator>()->Play("Walk");
+        Step(3);
+        EXPECT_EQ(Calls(), calls) << task;
+        EXPECT_TRUE(person.GetComponent<Animator>()->GetCurrentState().IsName(state)) << task;
+        EXPECT_EQ(agent.HasPath(), keepsPath) << task;
+    }
+
+    Destroy(Person(Once(R"({"task": "AnimatorCrossFade", "AnimName": "Look"})")).GetComponent<Animator>());
+    Person(
+        Parent("SequenceTask", {R"({"task": "Assets.Scripts.AI.ChangeBehaviorComState", "state": false})", Mark(5)}));
+    Step();
+    EXPECT_EQ(Calls(), "DONpcAngry(Person5)");
+    EXPECT_FALSE(Eval<bool>("who:GetComponent('BehaviourTree').enabled"));
 }
 
 TEST_F(TaskTest, TheFirstStrollerInFrontDecidesOnAGreetingAndOnlyWhatIsNearBlocks) {
