@@ -172,6 +172,26 @@ TEST_P(InterruptedWindowTest, ClosedItLeavesTheBundleToAnotherAndLoadsItAgainLat
     ExpectNothingHeld();
 }
 
+TEST_P(InterruptedWindowTest, ClosedBeforeItsEntryFailedItMakesNoContentAndTriesItAgainNextTime) {
+    services.web.AddFault({Fault::Refuse, GetParam()});
+    Lua("window = new(true) window:Show()");
+    ASSERT_TRUE(StepUntil([&] { return !services.web.Requests(GetParam()).empty(); }));
+    Lua("window:Hide() took()");
+    const auto failure = Contains(StartsWith("ui资源加载失败："));
+    ASSERT_TRUE(StepUntil([&] { return Matches(failure)(Lines(LogKind::Error)); }));
+    Play("Engine.WaitSeconds(2) equal(took(), '') assert(not window.isInit and not window.IsOpen)");
+    EXPECT_THAT(TakeErrors(), failure);
+
+    services.web.ClearFaults();
+    Play(R"(window:Show()
+            loaded(window)
+            equal(took(), 'DoShow OnInit OnShown ShowAnimation')
+            equal(Mgr.PackageDic['Fairy/Icons'], 1)
+            assert(AssetMgr.GetRes('Prefabs/Cart'))
+            window:Hide())");
+    ExpectNothingHeld();
+}
+
 TEST_F(WindowTest, AFailedEntryIsSkippedAndItsCountLeftToOthers) {
     services.web.AddFault({Fault::Refuse, "fairy@icons"});
     Play("first = new(true) first:Show() loaded(first)");
