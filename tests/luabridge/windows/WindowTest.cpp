@@ -385,12 +385,15 @@ TEST_F(PrefabObjectTest, MovesAndParentsObjectsButMakesNoCycle) {
            new:SetAllScale(2)
            b:AddChild(new)
            near(new.transform.localScale, V(2, 2, 2))
+           Fgui.FUIMgr.ReplaceGameObjectChild(a.gameObject, new.gameObject)
+           equal(a.transform.parent, new.transform)
+           equal(a:GetChildAt(0), b.gameObject)
 
            new:Destroy()
            assert(not a.visible and not a:GetChildAt(0) and not pcall(a.SetLocalPositionX, a, 1))
            a:InitPrefab()
            equal(a.gameObject.name, 'PrefabObject'))");
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_THAT(TakeErrors(), ElementsAre("new cannot become a child of b", "a cannot become a child of a"));
 }
 
 }  // namespace
