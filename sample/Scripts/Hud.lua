@@ -18,11 +18,18 @@ function Hud.Open(canvas, actions)
     Hud.Earn(0)
 end
 
--- Darkens all but the shop's button, until that is tapped.
+-- Darkens all but the shop's button, and greys the others, until that is tapped.
 function Hud.Welcome()
+    local function greyOthers(isGrey)
+        for _, name in ipairs { "Roll", "Slots" } do ComponentUtil.SetImgGrey(isGrey, Hud.root, name) end
+    end
     ComponentUtil.SetImgGrey(false, Hud.root, "Shop")
+    greyOthers(true)
     Hud.Show("Guide", true)
-    Hud.root:Find("Shop").object:GetComponent(Engine.Button).onClick:Add(function() Hud.Show("Guide", false) end)
+    Hud.root:Find("Shop").object:GetComponent(Engine.Button).onClick:Add(function()
+        Hud.Show("Guide", false)
+        greyOthers(false)
+    end)
 end
 
 function Hud.Show(name, isShown) Hud.root:Find(name).object:SetActive(isShown) end

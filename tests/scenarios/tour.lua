@@ -31,6 +31,9 @@ end
 local function isShown(name) return Hud.root and Hud.root:Find(name).object.activeSelf end
 local function isBlurred() return camera.object:GetComponent("Blur").enabled end
 local function distance(a, b) return Engine.Vec3.Distance(a, b) end
+local function isGrey(name)
+    return Hud.root:Find(name).object:GetComponent(Engine.Image).material.shader.name == "UIEffect/ImageGray"
+end
 
 assert(require("Edition").patched, "the patch has not been installed")
 say("the patch has arrived, and the scripts have started")
@@ -38,6 +41,7 @@ local function isLoading() return Engine.SceneObject.Find("LoadingPanel") ~= nil
 assert(isLoading(), "the loading screen should have been up")
 expect("the loading screen has closed", function() return not isLoading() end)
 expect("logged in, and linked to the game server", function() return Server.isLinked and isShown("Guide") end)
+assert(isGrey("Roll") and isGrey("Slots") and not isGrey("Shop"), "the guide should grey all but the shop's button")
 Engine.WaitSeconds(3)
 photograph("guide")
 tapButton("Roll")
@@ -45,7 +49,7 @@ assert(not Town.isAway, "the guide let a tap through beside its hole")
 
 tapButton("Shop")
 expect("the shop has been downloaded, and is open", function() return Shop.goods end)
-assert(Shop.goods.itemCount == 4 and isBlurred() and not isShown("Guide"))
+assert(Shop.goods.itemCount == 4 and isBlurred() and not isShown("Guide") and not isGrey("Roll"))
 Engine.WaitFrames(2)
 tap(Shop.goods:GetChildAt(1).screenCenter)
 expect("paid, and the server has confirmed it", function() return Shop.receipt.text == "The server confirms 300 coins" end)

@@ -33,15 +33,15 @@ void RawCircleImage::BuildVertices(VertexStream& stream) {
 
 bool RawCircleImage::IsHitAt(Vec2 screenPoint, const Camera* camera) {
     if (!accurateRaycast) return Image::IsHitAt(screenPoint, camera);
-    const auto point = GetRectTransform().ScreenToLocal(screenPoint, camera);
-    if (!point) return false;
+    // A point that cannot be placed on the widget's plane is taken as its origin.
+    const Vec2 point = GetRectTransform().ScreenToLocal(screenPoint, camera).value_or(Vec2{});
     GetVertices();
 
     // A ray to the right crosses the rim an odd number of times from within.
     bool inside = false;
     for (std::size_t i = 0; i < _vertexList.size(); ++i) {
         const Vec2 a = _vertexList[i], b = _vertexList[(i + 1) % _vertexList.size()];
-        if ((a.y > point->y) != (b.y > point->y) && point->x < b.x + (a.x - b.x) * (point->y - b.y) / (a.y - b.y))
+        if ((a.y > point.y) != (b.y > point.y) && point.x < b.x + (a.x - b.x) * (point.y - b.y) / (a.y - b.y))
             inside = !inside;
     }
     return inside;

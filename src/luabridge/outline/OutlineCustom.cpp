@@ -102,15 +102,21 @@ void OutlineCustom::ResetOutlineColorAndWidth(Color color, float width) {
     refreshStart();
 }
 
-void OutlineCustom::ModifyMesh(VertexStream& stream) {
+void OutlineCustom::ModifyMesh(VertexStream& stream) { modifyMeshFunc(stream); }
+
+void OutlineCustom::modifyMeshFunc(VertexStream& stream) {
     InitCanvasChannel(true);
     if (!bHadInitCanvas) return;
 
     WriteProperties();
     stream.CopyTriangles(m_VetexList);
-    for (std::span rest(m_VetexList); rest.size() >= 3; rest = rest.subspan(3)) ProcessTriangle(rest.first<3>());
+    ProcessVertices();
     stream.Clear();
     stream.AddTriangles(m_VetexList);
+}
+
+void OutlineCustom::ProcessVertices() {
+    for (std::span rest(m_VetexList); rest.size() >= 3; rest = rest.subspan(3)) ProcessTriangle(rest.first<3>());
 }
 
 void OutlineCustom::ProcessTriangle(std::span<WidgetVertex, 3> triangle) const {

@@ -38,6 +38,9 @@ private:
     void InitCanvasChannel(bool bCheck);
     void WriteProperties();
     void refreshStart();
+    /// Works on the stream only while it is being rebuilt, and keeps nothing of it.
+    void modifyMeshFunc(Engine::VertexStream& stream);
+    void ProcessVertices();
     void ProcessTriangle(std::span<Engine::WidgetVertex, 3> triangle) const;
 
     std::vector<Engine::WidgetVertex> m_VetexList;

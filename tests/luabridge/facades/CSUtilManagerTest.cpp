@@ -1,5 +1,7 @@
 #include "content/update/UpdateManager.h"
+#include "core/config/Deployment.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Device.h"
 #include "engine/base/Preferences.h"
 #include "luabridge/facades/FacadeTest.h"
 
@@ -187,6 +189,93 @@ TEST_F(CSUtilManagerTest, WidgetsAndButtons) {
             util:CopyBtnClickFunc(b, a)
             for round = 1, 2 do get("B", "Button").onClick:Raise(); equal(clicks, round) end
             Engine.Object.Destroy(a.object); get("B", "Button").onClick:Raise(); equal(clicks, 2))");
+}
+
+// The operations that the tests above leave out, each read back from what it acts on. A row is {operation,
+// {arguments}, expression, expected}; the expression sees the operation's answer as `result`, and globals only.
+TEST_F(CSUtilManagerTest, EveryOtherOperationActsOnWhatItNames) {
+    WriteFile("content/a.skeleton.json", R"({"animations": {"wave": 1}})");
+    Stage(
+        R"({"name": "Eye", "tag": "MainCamera", "components": [{"type": "Engine.Camera"}, {"type": "PostProcessLayer"},
+                                            {"type": "PostProcessVolume"}, {"type": "IOCcam"}, {"type": "IOClod"}]},
+             {"name": "P", "components": [{"type": "ParticleSystem"}, {"type": "Engine.Button"},
+                                          {"type": "SkeletonGraphic", "data": "a.skeleton.json"}]},
+             {"name": "G", "components": [{"type": "GridLayout"}, {"type": "Engine.Canvas"}],
+              "children": [{"name": "A", "components": [{"type": "RectTransform"}]},
+                           {"name": "B", "components": [{"type": "RectTransform"}]}]},
+             {"name": "T", "components": [{"type": "TextLabel"}]})");
+    AddShader("Velmor/Scene");
+    Clock::SetUnixMilliseconds(1709294400000);  // 1 March 2024, at noon
+    Deployment::Load(WriteFile("deployment.json", R"({"pingAddress": "127.0.0.1"})"));
+    Device::Current().reachability = Reachability::NotReachable;
+    Play(R"lua(local eye, p, t = get("Eye", "Camera"), at("P"), at("T")
+            local pings = {}
+            local function ping(time) pings[#pings + 1] = time end
+            clod = get("Eye", "IOClod")
+            function outline() local o = get("T", "OutlineCustom") return o and rgba(o.OutlineColor) .. " " .. o.OutlineWidth end
+            AppConst.GMMode = true
+            local rows = {
+                {"TestVelmorScene", {}, "BaseBehaviour.shaderMgr:GetShader('Velmor/Scene').maximumLod", 300},
+                {"TestVelmorScene", {150}, "BaseBehaviour.shaderMgr:GetShader('Velmor/Scene').maximumLod", 150},
+                {"SetAppTargetFrameRate", {}, "Engine.Clock.targetFrameRate", 30},
+                {"SetAppTargetFrameRate", {60}, "Engine.Clock.targetFrameRate", 60},
+                {"SetPlannerShadow", {true}, "true", true},
+                {"SetPlannerShadow", {false}, "true", true},
+                {"ClearCameraColorBuffer", {}, "true", true},
+                {"ChangePostProcessState2", {eye, false}, "get('Eye', 'PostProcessLayer').enabled", false},
+                {"ChangePostProcessVolumeState2", {eye, false}, "get('Eye', 'PostProcessVolume').enabled", false},
+                {"SwitchIoccamState", {true}, "AppConst.iocCamSwitch", true},
+                {"SwitchIoccamState", {}, "AppConst.iocCamSwitch", false},
+                {"RemoveIOClodCom", {at("Eye")}, "true", true},
+                {"OptimizeInit", {1}, "result", nil},
+                {"BeginSample", {"a"}, "result", nil},
+                {"EndSample", {}, "result", nil},
+
+                {"GetTimeFrameCount", {}, "result == Engine.Clock.frameCount", true},
+                {"GetYear", {}, "result", 2024},
+                {"GetDayOfYear", {}, "result", 61},
+
+                {"GetSupportLoginTypes", {}, "result", ""},  -- The platform has not started.
+                {"isOpenGM", {}, "result", true},
+                {"GetPingProbe", {ping, "127.0.0.1"}, "true", true},
+                {"CopyStr", {"a"}, "result", nil},
+                {"PauseEditor", {}, "result", nil},
+
+                {"AddParticleRealCom", {p}, "get('P', 'ParticleReal') ~= nil", true},
+                {"AddRenderCtrlCom", {p}, "get('P', 'Velmor.SceneTool.RenderCtrl') ~= nil", true},
+                {"CheckHadParticleSystemComponent", {p}, "result", true},
+                {"CheckHadParticleSystemComponent", {t}, "result", false},
+                {"SetObjDontDestroy", {p}, "true", true},
+                {"ResetOutlineCustom", {t, Engine.Color.New(1, 0, 0, 1), 3}, "outline()", nil},
+                {"AddOutlineCustom", {t, Engine.Color.black, 2}, "outline()", "0 0 0 1 2"},
+                {"ResetOutlineCustom", {t, Engine.Color.New(1, 0, 0, 1), 3}, "outline()", "1 0 0 1 3"},
+                {"InitSkeletonGraphic", {p, "wave", true}, "get('P', 'SkeletonGraphic').state:GetAnimation(0)", "wave"},
+                {"InitializeSkeletonGraphic", {p}, "get('P', 'SkeletonGraphic').state:GetAnimation(0)", ""},
+
+                {"SetButtonInteractableValue", {nil, false}, "get('P', 'Button').interactable", true},
+                {"SetButtonInteractableValue", {p, false}, "get('P', 'Button').interactable", false},
+                {"SetGridLayoutGroupConstraintCount", {t, 3}, "true", true},
+                {"SetGridLayoutGroupConstraintCount", {at("G"), 3}, "get('G', 'GridLayout').constraintCount", 3},
+                {"ForceSetGridLayout", {at("G")}, "get('G/B', 'RectTransform').anchoredPosition.x ~= get('G/A', 'RectTransform').anchoredPosition.x", true},
+                {"SetCanvasChannels", {get("G", "Canvas")}, "get('G', 'Canvas').shaderChannels", 3},
+            }
+            for _, row in ipairs(rows) do
+                local operation, arguments, read, expected = unpack(row)
+                local result = util[operation](util, unpack(arguments, 1, table.maxn(arguments)))
+                local actual = loadstring("local result = ...; return " .. read)(result)
+                local ok, why = pcall(equal, actual, expected)
+                assert(ok, operation .. ": " .. tostring(why))
+            end
+            Engine.WaitFrames(2)
+            assert(not Engine.Object.IsAlive(clod))
+            util:RemoveIOClodCom(at("Eye"))
+            raises("GridLayout", util.ForceSetGridLayout, util, t)
+            raises("Button", util.SetButtonInteractableValue, util, t, true)
+            Engine.WaitUntil(function() return #pings == 1 end)
+            util:GetPingProbe(ping)
+            Engine.WaitUntil(function() return #pings == 2 end)
+            equal(pings[1] + pings[2], -2))lua");
+    EXPECT_THAT(Lines(), IsSupersetOf({"低配100=", "高配0="}));
 }
 
 }  // namespace

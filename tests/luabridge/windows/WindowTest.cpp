@@ -172,6 +172,26 @@ TEST_P(InterruptedWindowTest, ClosedItLeavesTheBundleToAnotherAndLoadsItAgainLat
     ExpectNothingHeld();
 }
 
+TEST_P(InterruptedWindowTest, ClosedBeforeItsEntryFailedItMakesNoContentAndTriesItAgainNextTime) {
+    services.web.AddFault({Fault::Refuse, GetParam()});
+    Lua("window = new(true) window:Show()");
+    ASSERT_TRUE(StepUntil([&] { return !services.web.Requests(GetParam()).empty(); }));
+    Lua("window:Hide() took()");
+    const auto failure = Contains(StartsWith("ui资源加载失败："));
+    ASSERT_TRUE(StepUntil([&] { return Matches(failure)(Lines(LogKind::Error)); }));
+    Play("Engine.WaitSeconds(2) equal(took(), '') assert(not window.isInit and not window.IsOpen)");
+    EXPECT_THAT(TakeErrors(), failure);
+
+    services.web.ClearFaults();
+    Play(R"(window:Show()
+            loaded(window)
+            equal(took(), 'DoShow OnInit OnShown ShowAnimation')
+            equal(Mgr.PackageDic['Fairy/Icons'], 1)
+            assert(AssetMgr.GetRes('Prefabs/Cart'))
+            window:Hide())");
+    ExpectNothingHeld();
+}
+
 TEST_F(WindowTest, AFailedEntryIsSkippedAndItsCountLeftToOthers) {
     services.web.AddFault({Fault::Refuse, "fairy@icons"});
     Play("first = new(true) first:Show() loaded(first)");
@@ -365,12 +385,15 @@ TEST_F(PrefabObjectTest, MovesAndParentsObjectsButMakesNoCycle) {
            new:SetAllScale(2)
            b:AddChild(new)
            near(new.transform.localScale, V(2, 2, 2))
+           Fgui.FUIMgr.ReplaceGameObjectChild(a.gameObject, new.gameObject)
+           equal(a.transform.parent, new.transform)
+           equal(a:GetChildAt(0), b.gameObject)
 
            new:Destroy()
            assert(not a.visible and not a:GetChildAt(0) and not pcall(a.SetLocalPositionX, a, 1))
            a:InitPrefab()
            equal(a.gameObject.name, 'PrefabObject'))");
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_THAT(TakeErrors(), ElementsAre("new cannot become a child of b", "a cannot become a child of a"));
 }
 
 }  // namespace
