@@ -121,6 +121,8 @@ Routine UpdateManager::OnResUpdate(Action updateOK) {
     const auto newest = Version::Of(remoteMaxVerInfo.get());
     if (!installed || !oldest || !newest) {
         OnUpdateFailed("the versions have not been read");
+        // The bundle loader still has to know what is here, or it fetches every bundle that the package holds.
+        co_await GetDownloadRes();
         if (updateOK) updateOK();
         co_return;
     }

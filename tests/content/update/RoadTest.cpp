@@ -193,6 +193,17 @@ TEST_F(RoadTest, TheServersRangeDecidesWhatBecomesOfTheInstalledVersion) {
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("版本太老")));
 }
 
+TEST_F(RoadTest, AReleaseThatIsUnreadableOrNotServedFallsBackAndFetchesNoBundle) {
+    for (const char* release : {"1.21", "1.30.001"}) {
+        Files::Write(Util::AppContentPath() + "version.txt", release);
+        ASSERT_TRUE(Start()) << release;
+        EXPECT_THAT(AppConst::ResUrl, EndsWith("/Android121/")) << release;
+        EXPECT_EQ(AppConst::PatchUrl, AppConst::ResUrl + "Patchs/");
+        EXPECT_EQ(Data("version.txt"), release);
+        EXPECT_THAT(services.web.Requests(".kelbund"), IsEmpty()) << release;
+    }
+}
+
 TEST_F(RoadTest, AnOutageShowsTheTipAndTheDialogAndEndsWhenTheServerIsBack) {
     host->answers[commonQueryAction] = "token=secret";
     services.web.AddFault({.kind = Fault::Refuse});
