@@ -204,6 +204,17 @@ TEST_F(RoadTest, AReleaseThatIsUnreadableOrNotServedFallsBackAndFetchesNoBundle)
     }
 }
 
+TEST_F(RoadTest, AnErrorThatEndsTheStartUpTaskIsAnExceptionLine) {
+    sources["Scripts/Main.lua"] = "error('broken at load')";
+    Repack();
+    Begin();
+    ASSERT_TRUE(AwaitEvent("字体库加载完毕"));
+    EXPECT_FALSE(Finish(5));
+    EXPECT_THAT(Lines(LogKind::Exception), ElementsAre(HasSubstr("broken at load")));
+    EXPECT_THAT(Events(), Not(Contains("初始化LuaMain")));
+    TakeErrors();
+}
+
 TEST_F(RoadTest, AnOutageShowsTheTipAndTheDialogAndEndsWhenTheServerIsBack) {
     host->answers[commonQueryAction] = "token=secret";
     services.web.AddFault({.kind = Fault::Refuse});
