@@ -121,6 +121,10 @@ Routine UpdateManager::OnResUpdate(Action updateOK) {
     const auto newest = Version::Of(remoteMaxVerInfo.get());
     if (!installed || !oldest || !newest) {
         OnUpdateFailed("the versions have not been read");
+        // The bundle loader still has to know what is here, or it fetches every bundle that the package holds. The
+        // server's list of an earlier start may be out of date, and this start has not fetched it.
+        Files::Remove(InData(ContentFiles::remoteFileList));
+        co_await GetDownloadRes();
         if (updateOK) updateOK();
         co_return;
     }

@@ -193,6 +193,28 @@ TEST_F(RoadTest, TheServersRangeDecidesWhatBecomesOfTheInstalledVersion) {
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("版本太老")));
 }
 
+TEST_F(RoadTest, AReleaseThatIsUnreadableOrNotServedFallsBackAndFetchesNoBundle) {
+    for (const char* release : {"1.21", "1.30.001"}) {
+        Files::Write(Util::AppContentPath() + "version.txt", release);
+        ASSERT_TRUE(Start()) << release;
+        EXPECT_THAT(AppConst::ResUrl, EndsWith("/Android121/")) << release;
+        EXPECT_EQ(AppConst::PatchUrl, AppConst::ResUrl + "Patchs/");
+        EXPECT_EQ(Data("version.txt"), release);
+        EXPECT_THAT(services.web.Requests(".kelbund"), IsEmpty()) << release;
+    }
+}
+
+TEST_F(RoadTest, AnErrorThatEndsTheStartUpTaskIsAnExceptionLine) {
+    sources["Scripts/Main.lua"] = "error('broken at load')";
+    Repack();
+    Begin();
+    ASSERT_TRUE(AwaitEvent("字体库加载完毕"));
+    EXPECT_FALSE(Finish(5));
+    EXPECT_THAT(Lines(LogKind::Exception), ElementsAre(HasSubstr("broken at load")));
+    EXPECT_THAT(Events(), Not(Contains("初始化LuaMain")));
+    TakeErrors();
+}
+
 TEST_F(RoadTest, AnOutageShowsTheTipAndTheDialogAndEndsWhenTheServerIsBack) {
     host->answers[commonQueryAction] = "token=secret";
     services.web.AddFault({.kind = Fault::Refuse});
