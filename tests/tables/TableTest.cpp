@@ -138,6 +138,33 @@ TEST_F(TableTest, AScriptBuildsTablesItselfAndMisuseRaises) {
     )lua");
 }
 
+TEST_F(TableTest, ClientSettingsAnswerTheFirstRowAndAnAbsentOneRaises) {
+    WriteTable("PublicClientTable", R"({"key": "LoadingTextID", "value": "7"}, {"key": "LoadingTextID", "value": "8"},
+                                       {"key": "LoadingCycleTime", "value": "2.5"})");
+    WriteTable("Language_DETable", R"({"id": 1, "text": "Tee"})");
+    WriteTable("Language_ENTable", R"({"id": 2, "text": "tea"})");
+    WriteTable("ConsumeTable", R"({"consumeid": 4, "levelmin": 1}, {"consumeid": 4, "levelmin": 9})");
+    EXPECT_RAISES(tables.GetClientConfigValue("LoadingTextID"), "PublicClientTable is not loaded");
+    tables.PreloadLanTable();
+    EXPECT_EQ(tables.GetClientConfigValue("LoadingTextID"), "7");
+    EXPECT_EQ(tables.GetDeTextByCode(1), "Tee");
+    EXPECT_EQ(tables.GetEnglishTextByCode(1), "");  // No fall-back to another language.
+    EXPECT_RAISES(tables.GetClientConfigValue("loadingTextID"), "the client setting loadingTextID");
+
+    SetGlobal("tables", &tables);
+    Lua(R"lua(
+        raises("ConsumeTable is not loaded", tables.GetConsumeTableItemItemsByKey, tables, 4)
+        tables:loadOneTable("ConsumeTable")
+        local first, second = tables:GetConsumeTableItemItemsByKey(4), tables:GetConsumeTableItemItemsByKey(4)
+        assert(not rawequal(first, second) and rawequal(first[2], second[2]))
+        equal(first[2].levelmin, 9); equal(tables:GetConsumeTableItemItemsByKey(5), nil)
+
+        local decor = UnlockDecorateTable.New()
+        decor:Initialize()
+        raises("a string expected, got nil", decor.GetItemByKey, decor, 1, nil)
+    )lua");
+}
+
 TEST_F(TableTest, ValuesFillTheirColumnsOrFailTheLoad) {
     WriteTable("GuideTable",
                R"({"id": 7.0, "order": " -7 ", "content": 12.0, "camerapos": 0.5, "delayshowfinger": "0.25",
