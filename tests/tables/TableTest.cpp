@@ -73,6 +73,21 @@ std::string LinkTableStream(bool withMemberTypes) {
     return s.bytes;
 }
 
+/// A food table of one row in the plainest form a writer may choose: its list's items are an object array.
+std::string FoodTableStream(std::string_view rootClass, bool withItems, bool withRow) {
+    Stream s;
+    s('\0', 1, -1, 1, 0)('\14', 2, "Game");
+    if (withItems)
+        s('\5', 1, rootClass, 2, "name", "items", '\1', '\2', 2)('\6', 3, "foods")('\11', 4);
+    else
+        s('\5', 1, rootClass, 1, "name", '\1', 2)('\6', 3, "foods");
+    s('\4', 4, "System.Collections.Generic.List`1", 3, "_items", "_size", "_version", '\5', '\0', '\0', '\10', '\10');
+    s('\11', 5, 1, 1)('\20', 5, 1);
+    withRow ? s('\5', 6, "FoodTableItem", 1, "id", '\0', '\10', 2, 7) : s('\12');
+    s('\13');
+    return s.bytes;
+}
+
 }  // namespace
 
 TEST_F(TableTest, AScriptReadsRowsListsAndTextsAndKeepsThemAcrossAReload) {
@@ -221,16 +236,20 @@ TEST_F(TableTest, PackingCarriesTheValuesThatJsonCannot) {
 }
 
 TEST_F(TableTest, AnUnreadableFileWarnsAndLeavesTheEarlierTable) {
-    WriteTable("FoodTable", "");
+    WriteData("Tables/FoodTable.bytes", FoodTableStream("FoodTable", true, true));
     tables.loadOneTable("FoodTable");
+    ASSERT_EQ(tables.GetFoodTableConfig()->GetItemByKey(7)->id, 7);
     const auto earlier = tables.foodTable;
 
     Stream endless, nested;
     endless('\0', 1, -1, 1, 0)('\17', 1, INT32_MAX, '\2');
     nested('\0', 1, -1, 1, 0);
     for (int id = 1; id < 100'000; ++id) nested('\20', id, 1);
+
     for (const std::string& bytes :
-         {std::string(R"({"name": "Fo)"), std::string(), LinkTableStream(true), endless.bytes, nested.bytes}) {
+         {std::string(R"({"name": "Fo)"), std::string(), LinkTableStream(true), endless.bytes, nested.bytes,
+          FoodTableStream("Config.MenuTable", true, true), FoodTableStream("FoodTable", false, true),
+          FoodTableStream("FoodTable", true, false), FoodTableStream("FoodTableItem", true, true)}) {
         const std::size_t before = Lines(LogKind::Warning).size();
         const std::string file = WriteData("Tables/FoodTable.bytes", bytes);
         tables.loadOneTable("FoodTable");
