@@ -91,6 +91,7 @@ public:
         const auto clean = testing::Each(testing::Not(testing::HasSubstr(secret)));
         EXPECT_THAT(Lines(), clean);
         EXPECT_THAT(Lines(Engine::LogKind::Warning), clean);
+        EXPECT_THAT(Lines(Engine::LogKind::Error), clean);
         EXPECT_THAT(host->Actions(70), clean);
         EXPECT_THAT(host->Actions(1125), clean);
     }

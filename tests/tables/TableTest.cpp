@@ -73,6 +73,21 @@ std::string LinkTableStream(bool withMemberTypes) {
     return s.bytes;
 }
 
+/// A food table of one row in the plainest form a writer may choose: its list's items are an object array.
+std::string FoodTableStream(std::string_view rootClass, bool withItems, bool withRow) {
+    Stream s;
+    s('\0', 1, -1, 1, 0)('\14', 2, "Game");
+    if (withItems)
+        s('\5', 1, rootClass, 2, "name", "items", '\1', '\2', 2)('\6', 3, "foods")('\11', 4);
+    else
+        s('\5', 1, rootClass, 1, "name", '\1', 2)('\6', 3, "foods");
+    s('\4', 4, "System.Collections.Generic.List`1", 3, "_items", "_size", "_version", '\5', '\0', '\0', '\10', '\10');
+    s('\11', 5, 1, 1)('\20', 5, 1);
+    withRow ? s('\5', 6, "FoodTableItem", 1, "id", '\0', '\10', 2, 7) : s('\12');
+    s('\13');
+    return s.bytes;
+}
+
 }  // namespace
 
 TEST_F(TableTest, AScriptReadsRowsListsAndTextsAndKeepsThemAcrossAReload) {
@@ -138,6 +153,33 @@ TEST_F(TableTest, AScriptBuildsTablesItselfAndMisuseRaises) {
     )lua");
 }
 
+TEST_F(TableTest, ClientSettingsAnswerTheFirstRowAndAnAbsentOneRaises) {
+    WriteTable("PublicClientTable", R"({"key": "LoadingTextID", "value": "7"}, {"key": "LoadingTextID", "value": "8"},
+                                       {"key": "LoadingCycleTime", "value": "2.5"})");
+    WriteTable("Language_DETable", R"({"id": 1, "text": "Tee"})");
+    WriteTable("Language_ENTable", R"({"id": 2, "text": "tea"})");
+    WriteTable("ConsumeTable", R"({"consumeid": 4, "levelmin": 1}, {"consumeid": 4, "levelmin": 9})");
+    EXPECT_RAISES(tables.GetClientConfigValue("LoadingTextID"), "PublicClientTable is not loaded");
+    tables.PreloadLanTable();
+    EXPECT_EQ(tables.GetClientConfigValue("LoadingTextID"), "7");
+    EXPECT_EQ(tables.GetDeTextByCode(1), "Tee");
+    EXPECT_EQ(tables.GetEnglishTextByCode(1), "");  // No fall-back to another language.
+    EXPECT_RAISES(tables.GetClientConfigValue("loadingTextID"), "the client setting loadingTextID");
+
+    SetGlobal("tables", &tables);
+    Lua(R"lua(
+        raises("ConsumeTable is not loaded", tables.GetConsumeTableItemItemsByKey, tables, 4)
+        tables:loadOneTable("ConsumeTable")
+        local first, second = tables:GetConsumeTableItemItemsByKey(4), tables:GetConsumeTableItemItemsByKey(4)
+        assert(not rawequal(first, second) and rawequal(first[2], second[2]))
+        equal(first[2].levelmin, 9); equal(tables:GetConsumeTableItemItemsByKey(5), nil)
+
+        local decor = UnlockDecorateTable.New()
+        decor:Initialize()
+        raises("a string expected, got nil", decor.GetItemByKey, decor, 1, nil)
+    )lua");
+}
+
 TEST_F(TableTest, ValuesFillTheirColumnsOrFailTheLoad) {
     WriteTable("GuideTable",
                R"({"id": 7.0, "order": " -7 ", "content": 12.0, "camerapos": 0.5, "delayshowfinger": "0.25",
@@ -194,16 +236,20 @@ TEST_F(TableTest, PackingCarriesTheValuesThatJsonCannot) {
 }
 
 TEST_F(TableTest, AnUnreadableFileWarnsAndLeavesTheEarlierTable) {
-    WriteTable("FoodTable", "");
+    WriteData("Tables/FoodTable.bytes", FoodTableStream("FoodTable", true, true));
     tables.loadOneTable("FoodTable");
+    ASSERT_EQ(tables.GetFoodTableConfig()->GetItemByKey(7)->id, 7);
     const auto earlier = tables.foodTable;
 
     Stream endless, nested;
     endless('\0', 1, -1, 1, 0)('\17', 1, INT32_MAX, '\2');
     nested('\0', 1, -1, 1, 0);
     for (int id = 1; id < 100'000; ++id) nested('\20', id, 1);
+
     for (const std::string& bytes :
-         {std::string(R"({"name": "Fo)"), std::string(), LinkTableStream(true), endless.bytes, nested.bytes}) {
+         {std::string(R"({"name": "Fo)"), std::string(), LinkTableStream(true), endless.bytes, nested.bytes,
+          FoodTableStream("Config.MenuTable", true, true), FoodTableStream("FoodTable", false, true),
+          FoodTableStream("FoodTable", true, false), FoodTableStream("FoodTableItem", true, true)}) {
         const std::size_t before = Lines(LogKind::Warning).size();
         const std::string file = WriteData("Tables/FoodTable.bytes", bytes);
         tables.loadOneTable("FoodTable");

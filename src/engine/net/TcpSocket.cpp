@@ -121,19 +121,24 @@ private:
         Completion completion;
     };
 
+    /// After a failed write the stream has lost bytes, and the system may never say that the socket is writable
+    /// again, so every later send fails at once with the same error.
     void WriteNext() {
+        for (; broken && !outgoing.empty(); outgoing.pop_front()) Complete(outgoing.front().completion, broken);
+        if (outgoing.empty()) {
+            if (closing) EndSending();
+            return;
+        }
         asio::async_write(
             socket, asio::buffer(outgoing.front().bytes),
             [self = shared_from_this()](std::error_code code, std::size_t count) { self->OnWritten(code, count); });
     }
 
     void OnWritten(std::error_code code, std::size_t count) {
+        if (code) broken = code;
         Complete(outgoing.front().completion, code, count);
         outgoing.pop_front();
-        if (!outgoing.empty())
-            WriteNext();
-        else if (closing)
-            EndSending();
+        WriteNext();
     }
 
     void EndSending() {
@@ -176,6 +181,7 @@ private:
     std::array<char, 16384> discarded;
     std::optional<IoInFlight> expecting;
     std::shared_ptr<asio::io_context> flushing;
+    std::error_code broken;
     bool connected = false;
     bool closing = false;
     bool drained = false;

@@ -1,5 +1,6 @@
 #include <atomic>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -34,6 +35,30 @@ TEST_F(SocketTest, WhatWasSentBeforeClosingArrivesWholeThoughRepliesGoUnread) {
     const auto requests = server.Requests();
     ASSERT_EQ(std::ssize(requests), count);
     for (int i = 0; i < count; ++i) EXPECT_TRUE(requests[i].command == i && requests[i].body == body) << i;
+}
+
+TEST_F(SocketTest, WritingToAPeerThatHasResetTheLinkFailsWithoutASignal) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+
+    TcpSocket socket;
+    socket.Connect("127.0.0.1", ntohs(address.sin_port), [](auto&, auto) {});
+    const int peer = ::accept(listener, nullptr, nullptr);
+    const linger reset{1, 0};
+    ASSERT_EQ(::setsockopt(peer, SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
+    ::close(peer);
+    ::close(listener);
+
+    // Unguarded, such a write ends the process; and after a failed write the system may never wake a later one.
+    const auto failures = std::make_shared<std::atomic<int>>();
+    for (int sent = 1; sent <= 3; ++sent) {
+        socket.Send("x", [=](auto& error, auto) { *failures += !error.empty(); });
+        ASSERT_TRUE(StepUntil([&] { return *failures == sent; }, 5)) << sent;
+    }
 }
 
 TEST_F(SocketTest, PingsLoopbackWhereTheSystemAllowsIt) {
