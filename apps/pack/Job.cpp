@@ -19,7 +19,7 @@ void Replace(const std::string& folder, const Job::FileSet& files) {
     Files::Remove(folder);
     Files::CreateFolder(folder);
     for (const auto& [path, bytes] : files) {
-        Files::Writer file(folder + "/" + path);
+        Files::Writer file(folder + "/" += path);
         file.Append(bytes);
         file.CommitUnflushed();  // It can always be made again.
     }

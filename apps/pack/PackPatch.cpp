@@ -19,7 +19,7 @@ Job::FileSet Contents(const Job& job) {
     Job::FileSet files{{manifest, job.package.at(Job::streamingAssets + manifest)}};
     for (const std::string folder : DataFolders::all)
         if (folder != DataFolders::tables)
-            for (const auto& [name, bytes] : DataFolders::Newest(job, folder)) files[folder + "/" + name] = bytes;
+            for (const auto& [name, bytes] : DataFolders::Newest(job, folder)) files[folder + "/" += name] = bytes;
     return files;
 }
 

@@ -41,7 +41,7 @@ Player::Player(Options given) : options(std::move(given)) {
     Log::Subscribe([](LogKind kind, std::string_view text) {
         try {
             PrintLine(kind, text);
-        } catch (const std::system_error&) {
+        } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch)
             // Nobody reads the output any more; the game goes on.
         }
     });

@@ -103,6 +103,7 @@ void PrintType(const Type& type, const Namer& namer) {
     fmt::print("\n## {}\n\n", type.name);
     if (type.isEnum) {
         std::vector<std::string> members;
+        members.reserve(type.enumerators.size());
         for (const Enumerator& member : type.enumerators)
             members.push_back(fmt::format("`{}` {}", member.name, member.value));
         return fmt::print("{}\n", Text::Join(members, ", "));

@@ -32,18 +32,18 @@ BaseBuilding* BuildingOf(const SceneObject* object) { return object ? object->Ge
 
 void BuildingTaps::CheckClickFunctionBuildDown(const Camera& camera, Vec2 point) {
     Abandon();
-    if (SceneObject* hit = _TryGetRaycastHitFunctionBuild(camera, point); BuildingOf(hit)) curClickFunctionBuild = hit;
-    curClickMailBuild = _TryGetRaycastHitMailArea(camera, point);
+    if (SceneObject* hit = TryGetRaycastHitFunctionBuild(camera, point); BuildingOf(hit)) curClickFunctionBuild = hit;
+    curClickMailBuild = TryGetRaycastHitMailArea(camera, point);
     Scale(curClickFunctionBuild, functionBuildBeginScale * pressedPart);
     Scale(curClickMailBuild, mailBuildBeginScale * pressedPart);
 }
 
 void BuildingTaps::CheckClickFunctionBuildUp(const Camera& camera, Vec2 point) {
-    if (const BaseBuilding* building = BuildingOf(_TryGetRaycastHitFunctionBuild(camera, point))) {
+    if (const BaseBuilding* building = BuildingOf(TryGetRaycastHitFunctionBuild(camera, point))) {
         GrowAndReport(building->GetObject(), functionBuildBeginScale, building->buildingCfgID);
         if (curClickFunctionBuild == &building->GetObject()) curClickFunctionBuild = nullptr;
     }
-    if (SceneObject* mail = _TryGetRaycastHitMailArea(camera, point)) {
+    if (SceneObject* mail = TryGetRaycastHitMailArea(camera, point)) {
         GrowAndReport(*mail, mailBuildBeginScale, "Mail");
         if (curClickMailBuild == mail) curClickMailBuild = nullptr;
     }
@@ -55,10 +55,10 @@ void BuildingTaps::Abandon() {
     Scale(std::exchange(curClickMailBuild, nullptr), mailBuildBeginScale);
 }
 
-SceneObject* BuildingTaps::_TryGetRaycastHitFunctionBuild(const Camera& camera, Vec2 touch) {
+SceneObject* BuildingTaps::TryGetRaycastHitFunctionBuild(const Camera& camera, Vec2 touch) {
     return Picking::ObjectAt(camera, touch, "BuildFunction");
 }
 
-SceneObject* BuildingTaps::_TryGetRaycastHitMailArea(const Camera& camera, Vec2 touch) {
+SceneObject* BuildingTaps::TryGetRaycastHitMailArea(const Camera& camera, Vec2 touch) {
     return Picking::ObjectAt(camera, touch, "MailBuilding");
 }

@@ -19,8 +19,8 @@ public:
     void Abandon();
 
     /// Null when there is none.
-    static Engine::SceneObject* _TryGetRaycastHitFunctionBuild(const Engine::Camera& camera, Engine::Vec2 touch);
-    static Engine::SceneObject* _TryGetRaycastHitMailArea(const Engine::Camera& camera, Engine::Vec2 touch);
+    static Engine::SceneObject* TryGetRaycastHitFunctionBuild(const Engine::Camera& camera, Engine::Vec2 touch);
+    static Engine::SceneObject* TryGetRaycastHitMailArea(const Engine::Camera& camera, Engine::Vec2 touch);
 
 private:
     Engine::Ref<Engine::SceneObject> curClickFunctionBuild, curClickMailBuild;

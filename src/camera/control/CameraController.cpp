@@ -146,7 +146,7 @@ Vec3 CameraController::GetDeltaPosByVeciloty(Vec3 velocity) {
     return level * Vec3{velocity.x, 0, velocity.y} * -unitsPerPixel;
 }
 
-Vec3 CameraController::_TryGetRaycastHitGround(Vec2 touch) const {
+Vec3 CameraController::TryGetRaycastHitGround(Vec2 touch) const {
     constexpr Vec3 positiveInfinityVector{Physics::anyDistance, Physics::anyDistance, Physics::anyDistance};
     const auto hit = Picking::Cast(_mainCamera->ScreenPointToRay(touch), Picking::ground);
     return hit ? hit->point : positiveInfinityVector;

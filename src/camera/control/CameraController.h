@@ -62,7 +62,7 @@ public:
     Engine::Vec3 GetDeltaPosByVeciloty(Engine::Vec3 velocity);
 
     /// Infinite when there is no ground under the screen point.
-    Engine::Vec3 _TryGetRaycastHitGround(Engine::Vec2 touch) const;
+    Engine::Vec3 TryGetRaycastHitGround(Engine::Vec2 touch) const;
 
 protected:
     // The way of panning.

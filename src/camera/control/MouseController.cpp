@@ -49,17 +49,17 @@ void MouseController<Panning>::CheckRealVelocity() {
 }
 
 template <class Panning>
-SceneObject* MouseController<Panning>::_TryGetRaycastHitBuilding(Vec2 touch) const {
+SceneObject* MouseController<Panning>::TryGetRaycastHitBuilding(Vec2 touch) const {
     return Picking::ObjectAt(*this->_mainCamera, touch, "MovableBuilding");
 }
 
 template <class Panning>
-SceneObject* MouseController<Panning>::_TryGetRaycastHitBloackArea(Vec2 touch) const {
+SceneObject* MouseController<Panning>::TryGetRaycastHitBloackArea(Vec2 touch) const {
     return Picking::ObjectAt(*this->_mainCamera, touch, "BlockArea");
 }
 
 template <class Panning>
-SceneObject* MouseController<Panning>::_TryGetRaycastHitDirection(Vec2 touch) const {
+SceneObject* MouseController<Panning>::TryGetRaycastHitDirection(Vec2 touch) const {
     return Picking::ObjectAt(*this->_mainCamera, touch, "Direction");
 }
 

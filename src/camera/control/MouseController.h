@@ -16,9 +16,9 @@ public:
     void CheckRealVelocity();
 
     // Null when there is none.
-    Engine::SceneObject* _TryGetRaycastHitBuilding(Engine::Vec2 touch) const;
-    Engine::SceneObject* _TryGetRaycastHitBloackArea(Engine::Vec2 touch) const;
-    Engine::SceneObject* _TryGetRaycastHitDirection(Engine::Vec2 touch) const;
+    Engine::SceneObject* TryGetRaycastHitBuilding(Engine::Vec2 touch) const;
+    Engine::SceneObject* TryGetRaycastHitBloackArea(Engine::Vec2 touch) const;
+    Engine::SceneObject* TryGetRaycastHitDirection(Engine::Vec2 touch) const;
 
 protected:
     void HandleInput() override;

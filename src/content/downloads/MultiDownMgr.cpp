@@ -137,7 +137,7 @@ void MultiDownMgr::Check(Lane& lane) {
     const auto isDue = [&](const Job& job) { return job->checkedInFrame != frame; };
     int removed = 0;
     for (auto due = lane.downList.end(); (due = std::ranges::find_if(lane.downList, isDue)) != lane.downList.end();) {
-        const Job job = *due;
+        const Job job = *due;  // NOLINT(performance-unnecessary-copy-initialization): Check may drop it from the lane.
         job->checkedInFrame = frame;
         removed += Check(job);
     }

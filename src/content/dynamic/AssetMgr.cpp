@@ -47,7 +47,7 @@ private:
     void Answer(const NameCallback& callback, const std::string& resUrl) {
         try {
             if (callback) callback(resUrl);
-        } catch (const std::exception&) {  // The caller's own affair.
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the caller's own affair.
         }
         busy = false;
         Step();
@@ -71,7 +71,7 @@ void Call(const JobCallback& callback, const Job& job) {
 
 /// Null when the path is not cached.
 Job AnswerFromCache(const std::string& pathName, const JobCallback& callback, const AnyValue& target) {
-    const Job cached = AssetMgr::GetRes(pathName);
+    Job cached = AssetMgr::GetRes(pathName);
     if (!cached) return nullptr;
     cached->target = target;
     Call(callback, cached);
@@ -87,7 +87,7 @@ JobCallback CacheThen(const std::string& pathName, JobCallback callback) {
 
 Job ReadBytes(const std::string& file, const std::string& pathName, const JobCallback& callback, AnyValue target,
               const JobCallback& errorback) {
-    const Job job = std::make_shared<LoaderBytesVO>();
+    Job job = std::make_shared<LoaderBytesVO>();
     job->resPath = file;
     job->resName = pathName;
     job->type = &TypeOf<Object>();

@@ -28,6 +28,8 @@ constexpr int copyFlags = 0xFF;
 bool IsOnAndroid() { return Device::Current().platform == Platform::Android; }
 
 /// On Android the package's content can only be reached by a request.
+// The caller awaits these at once, so what they write into outlives them.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine ReadFromPackage(std::string name, std::string& bytes) {
     const std::string source = Util::AppContentPath() + name;
     if (!IsOnAndroid()) {
@@ -46,6 +48,7 @@ Routine ReadForExtraction(std::string name, std::string& bytes) {
     co_await ReadFromPackage(name, bytes);
     if (IsOnAndroid()) Log::Info("文件{}完成状态:True,长度:{}", name, bytes.size());
 }
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 std::optional<Version> VersionIn(const char* name) { return Version::Of(Util::GetVersionInfo(InData(name)).get()); }
 

@@ -28,6 +28,7 @@ void Feed(std::span<const std::string> lines, Digests& digests) {
 }
 
 /// Half of it in this frame, and half in the next.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): awaited at once by their owner.
 Routine ReadList(const char* name, Lines& kept, Digests& digests) {
     const Lines lines = kept = ContentFiles::ReadLines(name);
     const std::size_t half = lines.size() / 2;

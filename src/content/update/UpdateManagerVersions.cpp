@@ -177,6 +177,7 @@ Routine UpdateManager::InstallPatches(int installedPatch, Action updateOK) {
     SetVersionText();
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): awaited at once by its owner.
 Routine UpdateManager::ProcZipFiles(std::vector<std::string> names, bool& succeeded) {
     succeeded = true;
     if (names.empty()) co_return;

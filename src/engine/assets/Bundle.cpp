@@ -51,6 +51,7 @@ public:
 
     std::vector<std::string> Paths() const override {
         std::vector<std::string> paths;
+        paths.reserve(content.files.size());
         for (const auto& [path, bytes] : content.files) paths.push_back(path);
         return paths;
     }

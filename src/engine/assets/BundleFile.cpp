@@ -26,6 +26,7 @@ BundleFile BundleFile::Read(const Zip::Reader& archive) {
 
 std::string BundleFile::Pack() const {
     std::vector<std::string> quoted;
+    quoted.reserve(listed.size());
     for (const std::string& path : listed) quoted.push_back(Text::QuoteJson(path));
     std::vector<Zip::Item> items{
         {indexName, fmt::format(R"({{"name": {}, "assets": [{}]}})", Text::QuoteJson(name), Text::Join(quoted, ", "))}};

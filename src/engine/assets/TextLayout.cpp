@@ -54,11 +54,18 @@ private:
     bool Obey(std::string_view tag) {
         if (tag == "b") return ++bolds > 0;
         if (tag == "i") return ++italics > 0;
-        if (tag == "/b") return bolds > 0 && bolds-- > 0;
-        if (tag == "/i") return italics > 0 && italics-- > 0;
+        if (tag == "/b") return Close(bolds);
+        if (tag == "/i") return Close(italics);
         if (tag.starts_with("size=")) return Open(sizes, Text::TryParse<int>(tag.substr(5)));
         if (tag.starts_with("color=")) return Open(colors, ParseColor(tag.substr(6)));
         return (tag == "/size" && Close(sizes)) || (tag == "/color" && Close(colors));
+    }
+
+    /// False for a closing tag with nothing open.
+    static bool Close(int& open) {
+        if (open <= 0) return false;
+        --open;
+        return true;
     }
 
     template <class T>

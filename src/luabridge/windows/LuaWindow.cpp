@@ -14,36 +14,36 @@ constexpr std::string_view maskName = "_BgMask";
 void LuaWindow::ConnectLua(Script::Table self, Function doShow, Function onInit, Function onShown, Function onHide,
                            Function onClick, Function doShowAnimation, Function doHideAnimation, Function onDispose) {
     scriptEnv = std::move(self);
-    _DoShow = std::move(doShow);
-    _OnInit = std::move(onInit);
-    _OnShown = std::move(onShown);
-    _OnHide = std::move(onHide);
-    _OnClick = std::move(onClick);
-    _DoShowAnimation = std::move(doShowAnimation);
-    _DoHideAnimation = std::move(doHideAnimation);
-    _OnDispose = std::move(onDispose);
+    DoShow_ = std::move(doShow);
+    OnInit_ = std::move(onInit);
+    OnShown_ = std::move(onShown);
+    OnHide_ = std::move(onHide);
+    OnClick_ = std::move(onClick);
+    DoShowAnimation_ = std::move(doShowAnimation);
+    DoHideAnimation_ = std::move(doHideAnimation);
+    OnDispose_ = std::move(onDispose);
 }
 
 void LuaWindow::Show() {
     Log::Info("LuaWindow.Show:" + GetName());
     IsOpen = true;
     OpenShow();
-    Call(_DoShow);
+    Call(DoShow_);
 }
 
 void LuaWindow::InitUI() {
     Center();
-    Call(_OnInit);
+    Call(OnInit_);
 }
 
 void LuaWindow::OnShown() {
     Log::Info("OnShown.Show:" + GetName());
-    Call(_OnShown);
+    Call(OnShown_);
 }
 
 void LuaWindow::DoShowAnimation() {
     BaseFGUI::DoShowAnimation();
-    Call(_DoShowAnimation);
+    Call(DoShowAnimation_);
 }
 
 void LuaWindow::Hide() {
@@ -52,19 +52,19 @@ void LuaWindow::Hide() {
 }
 
 void LuaWindow::DoHideAnimation() {
-    Call(_DoHideAnimation);
-    if (!_DoHideAnimation || !isDoAnimation) Window::DoHideAnimation();
+    Call(DoHideAnimation_);
+    if (!DoHideAnimation_ || !isDoAnimation) Window::DoHideAnimation();
 }
 
 void LuaWindow::OnHide() {
     Log::Info("LuaWindow.OnHide:" + GetName());
     if (isHideDispose) Dispose();
     IsOpen = false;
-    Call(_OnHide);
+    Call(OnHide_);
 }
 
 void LuaWindow::Dispose() {
-    Call(std::exchange(_OnDispose, nullptr));
+    Call(std::exchange(OnDispose_, nullptr));
     BaseFGUI::Dispose();
 }
 

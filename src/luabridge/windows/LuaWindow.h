@@ -74,7 +74,7 @@ private:
     void DoShowAnimation() override;
     void DoHideAnimation() override;
     void OnHide() override;
-    void OnClick(Element& object) override { Call(_OnClick, object); }
+    void OnClick(Element& object) override { Call(OnClick_, object); }
 
     /// Nothing for an absent function. Both are copied, since the call may connect others.
     template <class... Args>
@@ -87,7 +87,7 @@ private:
     Listener ClickListener(Function fn);
     Engine::Action ButtonListener(Engine::Component& button, Function fn);
 
-    Function _OnClick, _OnInit, _DoShow, _DoHideAnimation, _DoShowAnimation, _OnShown, _OnHide, _OnDispose;
+    Function OnClick_, OnInit_, DoShow_, DoHideAnimation_, DoShowAnimation_, OnShown_, OnHide_, OnDispose_;
 };
 
 }  // namespace Fgui

@@ -14,7 +14,8 @@ void StaticBuilding::OnTriggerEnter(Collider&) {
 
 void StaticBuilding::OnTriggerExit(Collider&) {
     Log::Info("StaticBuilding OnTriggerExit");
-    if (inside > 0 && --inside == 0) ChangeMaterial::RevertShader(GetObject(), defaultMaterial);
+    if (inside == 0) return;
+    if (--inside == 0) ChangeMaterial::RevertShader(GetObject(), defaultMaterial);
 }
 
 // An object that is switched off hears of no exits.

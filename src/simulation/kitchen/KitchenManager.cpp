@@ -18,7 +18,7 @@ std::string Unwrap(std::string_view text) {
 }
 
 template <class T>
-const std::shared_ptr<T>& Present(const std::shared_ptr<T>& part, std::string_view name) {
+std::shared_ptr<T> Present(const std::shared_ptr<T>& part, std::string_view name) {
     if (!part) throw Error("the kitchen document has no {}", name);
     return part;
 }
