@@ -15,7 +15,6 @@ tessary_pkg_config(Fmt fmt)
 tessary_pkg_config(FreeType freetype2)
 tessary_pkg_config(Gles glesv2)
 tessary_pkg_config(HttpServer cpp-httplib)
-tessary_pkg_config(LuaJit luajit)
 tessary_pkg_config(Ping liboping)
 tessary_pkg_config(Protobuf protobuf)
 tessary_pkg_config(Sdl sdl2)
@@ -28,5 +27,18 @@ tessary_pkg_config(Zip libzip zlib)
 add_library(Lib::Recast INTERFACE IMPORTED)
 target_link_libraries(Lib::Recast INTERFACE DetourCrowd Detour Recast)
 
+# LuaJIT and its C modules are linked in: every call of a binding makes several calls of Lua's C API, and each one
+# costs about twice as much across the border of a shared library.
+pkg_check_modules(LuaJit REQUIRED QUIET luajit)
+find_library(LUAJIT_ARCHIVE libluajit-5.1.a REQUIRED)
+add_library(Lib::LuaJit STATIC IMPORTED GLOBAL)
+set_target_properties(Lib::LuaJit PROPERTIES IMPORTED_LOCATION ${LUAJIT_ARCHIVE}
+                                             INTERFACE_INCLUDE_DIRECTORIES "${LuaJit_INCLUDE_DIRS}")
+target_link_libraries(Lib::LuaJit INTERFACE m ${CMAKE_DL_LIBS})
+
 add_library(Lib::LuaModules INTERFACE IMPORTED)
-target_link_libraries(Lib::LuaModules INTERFACE lua5.1-lpeg lua5.1-socket lua5.1-mime lua5.1-cjson)
+foreach(module lpeg socket mime cjson)
+    find_library(LUA_MODULE_${module} liblua5.1-${module}.a REQUIRED)
+    target_link_libraries(Lib::LuaModules INTERFACE ${LUA_MODULE_${module}})
+endforeach()
+target_link_libraries(Lib::LuaModules INTERFACE Lib::LuaJit)

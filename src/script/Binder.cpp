@@ -189,7 +189,8 @@ void Binder::PushMethod(lua_State* lua, const Type& type, const Engine::Method& 
         member.direct = method.overloads.front().invoke;
         member.directCount = method.overloads.front().parameters;
     }
-    lua_pushlightuserdata(lua, &member);
+    // A full userdata, because Lua reads a light one back more slowly, and every call reads it.
+    *static_cast<const Member**>(lua_newuserdata(lua, sizeof(const Member*))) = &member;
     lua_pushcclosure(lua, entry, 1);
 }
 

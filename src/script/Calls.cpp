@@ -129,7 +129,9 @@ std::string Describe(const Box& box) {
 
 }  // namespace
 
-int Method(lua_State* lua) { return Invoke(lua, MemberAt(lua, lua_upvalueindex(1))); }
+int Method(lua_State* lua) {
+    return Invoke(lua, **static_cast<const Member* const*>(lua_touserdata(lua, lua_upvalueindex(1))));
+}
 
 int Unary(lua_State* lua) {
     lua_settop(lua, 1);

@@ -170,6 +170,12 @@ TEST_F(PlayerTest, AFaultEndsItWithOneLineThatNamesIt) {
 TEST_F(PlayerTest, ExitsAsTheScriptReturnsOrRaises) {
     EXPECT_EQ(Play(), 0);
     EXPECT_EQ(Errors(), "");
+    WriteFile("script.lua", R"(
+        local ticks = 0
+        function Main.OnUpdate() ticks = ticks + 1 end
+        Engine.WaitFrames(5)
+        assert(ticks == 5, "Main.OnUpdate ran " .. ticks .. " times"))");
+    EXPECT_EQ(Play(), 0) << Errors();
     WriteFile("script.lua", "error 'gave up'");
     EXPECT_EQ(Play(), 1);
     EXPECT_THAT(Errors(), HasSubstr("script.lua:1: gave up\nstack traceback:"));

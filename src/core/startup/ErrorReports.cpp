@@ -6,15 +6,19 @@
 
 using Engine::LogKind;
 
-void ErrorReports::Capture(LogKind kind, std::string_view message) {
+void ErrorReports::Capture(LogKind kind, std::string_view message) noexcept {
     constexpr std::size_t foldFrom = 11;
     if (kind != LogKind::Error && kind != LogKind::Exception) return;
 
-    std::string record = fmt::format(R"({{"errorType":3,"errorStack":"","errorName":{},"errorMessage":{}}})",
-                                     static_cast<int>(kind), Engine::Text::QuoteJson(message));
-    const std::lock_guard lock(mutex);
-    records.push_back(std::move(record));
-    if (records.size() >= foldFrom) Fold();
+    try {
+        std::string record = fmt::format(R"({{"errorType":3,"errorStack":"","errorName":{},"errorMessage":{}}})",
+                                         static_cast<int>(kind), Engine::Text::QuoteJson(message));
+        const std::lock_guard lock(mutex);
+        records.push_back(std::move(record));
+        if (records.size() >= foldFrom) Fold();
+    } catch (...) {
+        // Out of memory: this line goes unreported. A log line about it would come straight back here.
+    }
 }
 
 std::optional<std::string> ErrorReports::TakeFirst() {

@@ -51,12 +51,13 @@ void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 TEST_F(RegistryTest, AnIdleFrameAllocatesNothing) {
-    Lua("Engine.StartRoutine(Engine.WaitSeconds, 1000)");
+    Lua("Engine.StartRoutine(Engine.WaitSeconds, 1000) ticks = 0 function Main.OnUpdate() ticks = ticks + 1 end");
     BaseBehaviour::timerMgr()->Initialize();
     Step(2);
     const int before = allocations;
     Step(200);
     EXPECT_EQ(allocations, before);
+    EXPECT_EQ(Eval<int>("ticks"), 202);
 }
 
 #endif

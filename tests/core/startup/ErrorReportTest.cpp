@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/framework/ManagementCenter.h"
 #include "core/startup/Main.h"
 #include "core/util/Util.h"
@@ -52,6 +54,15 @@ TEST_F(ErrorReport, TheEleventhRecordFoldsRepeatsIntoTheirLastPlace) {
     std::vector<std::string> expected;
     for (const char message : std::string("abdefghiXk")) expected.push_back(Record({&message, 1}));
     EXPECT_EQ(host->Actions(errorAction), expected);
+}
+
+TEST_F(ErrorReport, ARecordIsValidJsonWhateverTheBytesOfTheLine) {
+    Log::Error("cut \xFF off\xC0 \"q\"\n\x01\\");
+    TakeErrors();
+    Step(100);
+    const auto records = host->Actions(errorAction);
+    ASSERT_THAT(records, ElementsAre(Record("cut \uFFFD off\uFFFD \\\"q\\\"\\n\\u0001\\\\")));
+    EXPECT_EQ(nlohmann::ordered_json::parse(records[0])["errorMessage"], "cut \uFFFD off\uFFFD \"q\"\n\x01\\");
 }
 
 TEST_F(ErrorReport, APauseBeforeLuaIsReportedOnceThePlatformHasStarted) {
