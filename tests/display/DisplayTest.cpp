@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "engine/assets/FolderStore.h"
+#include "engine/audio/Speaker.h"
 #include "engine/base/Device.h"
 #include "engine/base/Files.h"
 #include "engine/display/Display.h"
@@ -212,10 +213,15 @@ TEST_F(DisplayTest, FailuresAreReportedOnceAndDrawingGoesOn) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("plain/a.png")));
 }
 
-TEST_F(DisplayTest, TheMouseIsAFingerAndTheWheelAPinch) {
+TEST_F(DisplayTest, AWindowPlaysSoundAndTakesTheMouseAsAFingerAndTheWheelAsAPinch) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("ALSOFT_DRIVERS", "null", 1);
+    display.emplace("Headless", true);
+    EXPECT_FALSE(Speaker::HasDevice()) << "headless is silent";
+    display.reset();
     display.emplace("Test", false);
     ASSERT_TRUE(display->HasWindow());
+    EXPECT_TRUE(Speaker::HasDevice()) << "a window plays sound";
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 400, 400);  // The screen is then 200 wide, in the middle.
     const auto send = [&](SDL_Event event) {
         SDL_PushEvent(&event);
