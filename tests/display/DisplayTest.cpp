@@ -229,10 +229,21 @@ TEST_F(DisplayTest, AWindowPlaysSoundAndTakesTheMouseAsAFingerAndTheWheelAsAPinc
         Step();
     };
 
+    struct Witness : Component {
+        void OnPause(bool paused) override { seen += paused ? "paused " : "resumed "; }
+        void OnFocus(bool focused) override { seen += focused ? "focused " : "unfocused "; }
+        std::string seen;
+    };
+    const Witness& witness = SceneObject::Create("Witness").AddComponent<Witness>();
+
     send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 120, .y = 100}});
     EXPECT_LT(Distance(Input::GetTouch(0).position, {10, 150}), 0.5f);
     send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    for (const auto change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                              SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED})
+        send({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}});
+    EXPECT_EQ(witness.seen, "unfocused paused resumed focused ");
     Step(2);
 
     const auto gap = [] { return Distance(Input::GetTouch(0).position, Input::GetTouch(1).position); };
