@@ -53,7 +53,8 @@ bool Speaker::HasDevice() { return context != nullptr; }
 Speaker::Speaker(const std::shared_ptr<const Samples>& samples) {
     if (!context) return;
     std::weak_ptr<Buffer>& known = Lasting<Buffer::BySamples>()[samples.get()];
-    if (!(buffer = known.lock())) known = buffer = std::make_shared<Buffer>(samples);
+    buffer = known.lock();
+    if (!buffer) known = buffer = std::make_shared<Buffer>(samples);
     alGenSources(1, &source);
     if (source) alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer->name));
 }
