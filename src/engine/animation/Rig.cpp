@@ -16,10 +16,13 @@ Rig::Joint& Rig::JointAt(Transform& root, const std::string& path) {
     auto joint = std::find_if(joints.begin(), joints.end(), [&](const Joint& known) { return known.path == path; });
     if (joint == joints.end()) joint = joints.insert(joint, {path});
 
-    if (!joint->transform && (joint->transform = root.Find(path))) {
-        const Transform& found = *joint->transform;
-        joint->rest.values = {found.GetLocalPosition(), found.GetLocalEulerAngles(), found.GetLocalScale()};
-        joint->sides = {joint->rest, joint->rest};
+    if (!joint->transform) {
+        joint->transform = root.Find(path);
+        if (joint->transform) {
+            const Transform& found = *joint->transform;
+            joint->rest.values = {found.GetLocalPosition(), found.GetLocalEulerAngles(), found.GetLocalScale()};
+            joint->sides = {joint->rest, joint->rest};
+        }
     }
     return *joint;
 }

@@ -19,7 +19,9 @@ void SkeletonState::Advance(float seconds) {
     constexpr double tolerance = 1e-6;
     std::vector<TrackEntry> finished;
     for (auto& [index, entry] : tracks) {
-        if (entry.over || !(seconds > 0) || (entry.time += seconds) + tolerance < entry.duration) continue;
+        if (entry.over || !(seconds > 0)) continue;
+        entry.time += seconds;
+        if (entry.time + tolerance < entry.duration) continue;
         finished.push_back(entry);
         entry.over = !entry.loop;
         if (entry.loop)

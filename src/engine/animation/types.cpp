@@ -21,8 +21,10 @@ AnimatorController::State LoadState(Import& import, const ContentNode& node, con
     const std::string& name = node["name"].Text();
     AnimatorController::State state{name, StateHash(name), StateHash(layerName + "." + name)};
     if (const auto clip = node.Find("clip")) state.clip = LoadClip(import, *clip, name);
-    if (const auto speed = node.Find("speed"); speed && !((state.speed = speed->As<float>()) > 0))
-        speed->Fail("a positive number expected");
+    if (const auto speed = node.Find("speed")) {
+        state.speed = speed->As<float>();
+        if (!(state.speed > 0)) speed->Fail("a positive number expected");
+    }
     if (const auto behaviours = node.Find("behaviours"))
         for (const ContentNode& type : behaviours->Elements())
             if (!state.behaviours.emplace_back(CreateShared<StateBehaviour>(type.NamedType(TypeOf<StateBehaviour>()))))

@@ -219,7 +219,9 @@ void Crowd::Walk(CrowdMember& member, const Surroundings& around, float deltaTim
 }
 
 void Crowd::WatchProgress(CrowdMember& member, const Surroundings& around, float deltaTime) {
-    if (IsPathPending(member) || (member.sinceCheckpoint += deltaTime) < patience) return;
+    if (IsPathPending(member)) return;
+    member.sinceCheckpoint += deltaTime;
+    if (member.sinceCheckpoint < patience) return;
     if (GroundDistance(member.position, member.checkpoint) < leastProgress * member.speed * member.sinceCheckpoint)
         member.blockedAmong = around.nearby;
     member.checkpoint = member.position;

@@ -20,6 +20,7 @@ std::shared_ptr<CollisionShape> MeshCollider::MakeShape(Vec3 scale) const {
 
     const Geometry& geometry = source->GetGeometry();
     std::vector<Vec3> corners;
+    corners.reserve(geometry.indices.size());
     for (const auto index : geometry.indices) corners.push_back(At(geometry.vertices, index).position * scale);
 
     // A mirror image would show its triangles' backs.

@@ -55,7 +55,7 @@ void Transition::Play(Action onComplete) {
         if (track->target) track->set(*track->target, track->from);
 
     const Tween::Apply apply = [tracks = tracks, length = length](float share) { Show(tracks, share * length); };
-    tween = Tween::Start(&*owner, length, [apply] { return apply; });
+    tween = Tween::Start(&*owner, length, [apply]() -> const Tween::Apply& { return apply; });
     tween.SetEase(Ease::Linear).SetLoops(times).OnComplete(std::move(onComplete));
 }
 
