@@ -25,7 +25,7 @@ Display::Display(const std::string& title, bool headless) {
         } catch (const Error& fault) {
             Log::Warning("running without a window ({})", fault.what());
         }
-        if (!Speaker::OpenDevice()) Log::Info("playing no sound: there is no sound device");
+        if (events && !Speaker::OpenDevice()) Log::Info("playing no sound: there is no sound device");
     }
     current = this;
     Install(this);
