@@ -73,14 +73,21 @@ TEST_F(PackTest, DynamicResourcesAreSelfContainedAndListedWithTheirDigest) {
 TEST_F(PackTest, EveryFaultIsNamedAndNothingIsWritten) {
     EXPECT_THAT(
         [&] {
-            PackContent(*this, {{"Bundles/a.template.json", R"({"children": [{"nmae": "x"}]})"},
-                                {"DynamicRes/b.png", "no image"},
-                                {"Bundles/c.png", Png()},
-                                {"Resources/d.sprite.json", R"({"texture": "Bundles/c.png"})"}});
+            PackContent(
+                *this,
+                {{"Bundles/a.template.json", R"({"children": [{"nmae": "x"}]})"},
+                 {"DynamicRes/b.png", "no image"},
+                 {"Bundles/c.png", Png()},
+                 {"Resources/d.sprite.json", R"({"texture": "Bundles/c.png"})"},
+                 {"Bundles/e.template.json", R"({"components": [{"type": "Porbe"}]})"},
+                 {"Bundles/f.template.json",
+                  R"({"children": [{"components": [{"type": "MeshRenderer", "mesh": "Bundles/gone.mesh.json"}]}]})"}});
         },
-        ThrowsMessage<Error>(AllOf(ContainsRegex("Bundles/a.template.json.*children.*nmae"),
-                                   HasSubstr("DynamicRes/b.png"),
-                                   HasSubstr("d.sprite.json: it refers to Bundles/c.png"))));
+        ThrowsMessage<Error>(AllOf(
+            ContainsRegex("Bundles/a.template.json.*children.*nmae"), HasSubstr("DynamicRes/b.png"),
+            HasSubstr("d.sprite.json: it refers to Bundles/c.png"),
+            HasSubstr("e.template.json: $.components[0].type: unknown type \"Porbe\""),
+            HasSubstr("f.template.json: $.children[0].components[0].mesh: \"Bundles/gone.mesh.json\" refers to no"))));
     EXPECT_FALSE(Files::Exists(Path("package/package.json")));
 }
 

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "engine/assets/FolderStore.h"
+#include "engine/audio/Speaker.h"
 #include "engine/base/Device.h"
 #include "engine/base/Files.h"
 #include "engine/display/Display.h"
@@ -212,10 +213,15 @@ TEST_F(DisplayTest, FailuresAreReportedOnceAndDrawingGoesOn) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("plain/a.png")));
 }
 
-TEST_F(DisplayTest, TheMouseIsAFingerAndTheWheelAPinch) {
+TEST_F(DisplayTest, AWindowPlaysSoundAndTakesTheMouseAsAFingerAndTheWheelAsAPinch) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("ALSOFT_DRIVERS", "null", 1);
+    display.emplace("Headless", true);
+    EXPECT_FALSE(Speaker::HasDevice()) << "headless is silent";
+    display.reset();
     display.emplace("Test", false);
     ASSERT_TRUE(display->HasWindow());
+    EXPECT_TRUE(Speaker::HasDevice()) << "a window plays sound";
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 400, 400);  // The screen is then 200 wide, in the middle.
     const auto send = [&](SDL_Event event) {
         SDL_PushEvent(&event);
@@ -223,10 +229,21 @@ TEST_F(DisplayTest, TheMouseIsAFingerAndTheWheelAPinch) {
         Step();
     };
 
+    struct Witness : Component {
+        void OnPause(bool paused) override { seen += paused ? "paused " : "resumed "; }
+        void OnFocus(bool focused) override { seen += focused ? "focused " : "unfocused "; }
+        std::string seen;
+    };
+    const Witness& witness = SceneObject::Create("Witness").AddComponent<Witness>();
+
     send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 120, .y = 100}});
     EXPECT_LT(Distance(Input::GetTouch(0).position, {10, 150}), 0.5f);
     send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    for (const auto change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                              SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED})
+        send({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}});
+    EXPECT_EQ(witness.seen, "unfocused paused resumed focused ");
     Step(2);
 
     const auto gap = [] { return Distance(Input::GetTouch(0).position, Input::GetTouch(1).position); };

@@ -18,8 +18,9 @@ Rig::Joint& Rig::JointAt(Transform& root, const std::string& path) {
 
     if (!joint->transform) {
         joint->transform = root.Find(path);
-        if (const Transform* found = joint->transform.Get()) {
-            joint->rest.values = {found->GetLocalPosition(), found->GetLocalEulerAngles(), found->GetLocalScale()};
+        if (joint->transform) {
+            const Transform& found = *joint->transform;
+            joint->rest.values = {found.GetLocalPosition(), found.GetLocalEulerAngles(), found.GetLocalScale()};
             joint->sides = {joint->rest, joint->rest};
         }
     }

@@ -48,6 +48,8 @@ bool Speaker::OpenDevice() {
     return context != nullptr;
 }
 
+bool Speaker::HasDevice() { return context != nullptr; }
+
 Speaker::Speaker(const std::shared_ptr<const Samples>& samples) {
     if (!context) return;
     std::weak_ptr<Buffer>& known = Lasting<Buffer::BySamples>()[samples.get()];

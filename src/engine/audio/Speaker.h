@@ -9,6 +9,7 @@ class Speaker {
 public:
     /// Until this has answered true, everything is silent. The device is closed at shutdown.
     static bool OpenDevice();
+    static bool HasDevice();
 
     explicit Speaker(const std::shared_ptr<const Samples>& samples);
     Speaker(const Speaker&) = delete;

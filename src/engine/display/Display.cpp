@@ -1,5 +1,6 @@
 #include "engine/display/Display.h"
 
+#include "engine/audio/Speaker.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/display/Studio.h"
@@ -24,6 +25,7 @@ Display::Display(const std::string& title, bool headless) {
         } catch (const Error& fault) {
             Log::Warning("running without a window ({})", fault.what());
         }
+        if (events && !Speaker::OpenDevice()) Log::Info("playing no sound: there is no sound device");
     }
     current = this;
     Install(this);

@@ -14,7 +14,7 @@ class WindowEvents;
 /// by hand, and loads no graphics driver before then. There is one at a time.
 class Display : private Painter {
 public:
-    /// Where no window can be had, it warns and is headless.
+    /// Where no window can be had, it warns and is headless. A window plays sound, where there is a device.
     Display(const std::string& title, bool headless);
     ~Display() override;
 

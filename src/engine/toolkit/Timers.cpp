@@ -33,8 +33,9 @@ struct Schedule {
             Timer& timer = timers[i];
             if (!timer.callback || now + tolerance < timer.due) continue;
             timer.due = std::max(timer.due + timer.interval, now);
-            bool last = false;
-            if (timer.callsLeft > 0) last = --timer.callsLeft == 0;
+            const bool counted = timer.callsLeft > 0;
+            if (counted) --timer.callsLeft;
+            const bool last = counted && timer.callsLeft == 0;
             Guarded(last ? std::exchange(timer.callback, nullptr) : Action(timer.callback));
         }
         std::erase_if(timers, [](const Timer& timer) { return !timer.callback; });

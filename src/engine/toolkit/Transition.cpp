@@ -54,8 +54,8 @@ void Transition::Play(Action onComplete) {
     for (auto track = tracks.rbegin(); track != tracks.rend(); ++track)
         if (track->target) track->set(*track->target, track->from);
 
-    Tween::Apply apply = [tracks = tracks, length = length](float share) { Show(tracks, share * length); };
-    tween = Tween::Start(&*owner, length, [apply] { return apply; });
+    const Tween::Apply apply = [tracks = tracks, length = length](float share) { Show(tracks, share * length); };
+    tween = Tween::Start(&*owner, length, [apply]() -> const Tween::Apply& { return apply; });
     tween.SetEase(Ease::Linear).SetLoops(times).OnComplete(std::move(onComplete));
 }
 
