@@ -141,11 +141,6 @@ Font::Face* Font::FaceFor(char32_t character) const {
     return face && FT_Get_Char_Index(face->handle, character) != 0 ? face.get() : Face::System();
 }
 
-bool Font::HasCharacter(char32_t character) const {
-    const Face* source = FaceFor(character);
-    return source && FT_Get_Char_Index(source->handle, character) != 0;
-}
-
 float Font::GetAdvance(char32_t character, float size) const {
     Face* source = character < U' ' ? nullptr : FaceFor(character);
     return source ? source->AdvanceOf(character) * size : 0;

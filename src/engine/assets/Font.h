@@ -30,8 +30,6 @@ public:
     /// Takes the first typeface of a TrueType or OpenType file. False, and unchanged, for anything else.
     bool Load(std::string bytes);
 
-    bool HasCharacter(char32_t character) const;
-
     /// How far the pen moves.
     float GetAdvance(char32_t character, float size) const;
 

@@ -58,7 +58,6 @@ public:
 
     /// Of the lines together, whatever the box.
     Vec2 GetSize() const { return size; }
-    int GetLineCount() const { return static_cast<int>(lines.size()); }
     const std::vector<Character>& Characters() const { return characters; }
 
     /// The upright line, of width 0, before that character; after the last for any greater index.

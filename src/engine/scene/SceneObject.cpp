@@ -58,15 +58,6 @@ SceneObject* SceneObject::FindWithTag(std::string_view tag) {
     return nullptr;
 }
 
-std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag) {
-    std::vector<SceneObject*> objects;
-    const auto& tagged = SceneIndex::Get().tagged;
-    if (const auto found = tagged.find(tag); found != tagged.end())
-        for (const auto& [id, object] : found->second)
-            if (object->activeInHierarchy) objects.push_back(object);
-    return objects;
-}
-
 Object& SceneObject::Clone() const { return CloneUnder(nullptr); }
 
 SceneObject& SceneObject::CloneUnder(Transform* parent) const {

@@ -17,9 +17,8 @@ public:
     /// An active object, by its name or by a path that starts anywhere; with a leading "/", at a root.
     static SceneObject* Find(std::string_view path);
 
-    /// Active objects, the oldest first.
+    /// The oldest active object with that tag.
     static SceneObject* FindWithTag(std::string_view tag);
-    static std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
 
     Object& Clone() const override;
 

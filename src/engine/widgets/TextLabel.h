@@ -19,7 +19,6 @@ public:
     void SetFont(Font* font) { SetStyle<&TextStyle::font>(font); }
 
     int GetFontSize() const { return style.size; }
-    void SetFontSize(int size) { SetStyle<&TextStyle::size>(size); }
 
     /// One member of the style: `label.SetStyle<&TextStyle::bold>(true)`.
     template <auto member>
