@@ -15,8 +15,10 @@ void CTask::Queue(std::function<void()> doFunc, std::function<void()> okFunc, in
     if (delayOrSleep > 0)
         Engine::ThreadPool::After(delayOrSleep / 1000.0, std::move(work));
     else
-        Engine::ThreadPool::Queue(std::move(work));
+        QueueExpression(std::move(work));
 }
+
+void CTask::QueueExpression(std::function<void()> work) { Engine::ThreadPool::Queue(std::move(work)); }
 
 void CTask::Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 

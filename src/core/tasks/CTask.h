@@ -13,6 +13,10 @@ public:
 
     /// Blocks the calling thread, whatever the engine's clock does.
     static void Sleep(int milliseconds);
+
+private:
+    /// Hands the work to the pool as it stands.
+    static void QueueExpression(std::function<void()> work);
 };
 
 }  // namespace Velmor::Component
