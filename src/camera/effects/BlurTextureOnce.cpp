@@ -56,4 +56,10 @@ void BlurTextureOnce::ReleaseRender() {
     if (m_rawImage) m_rawImage->texture = nullptr;
 }
 
+void BlurTextureOnce::OnMessage(std::string_view method, const std::string&) {
+    if (method == "Init") Init();
+    if (method == "GenerateRender") GenerateRender();
+    if (method == "ReleaseRender") ReleaseRender();
+}
+
 void BlurTextureOnce::OnDestroy() { ReleaseRender(); }

@@ -9,7 +9,8 @@ class RawImage;
 class RenderTexture;
 }  // namespace Engine
 
-/// Shows a blurred snapshot of the user interface in the raw image on its object.
+/// Shows a blurred snapshot of the user interface in the raw image on its object. Content reaches its three operations
+/// as messages of their names.
 class BlurTextureOnce : public Engine::Component {
 public:
     /// Finds the image, whose material does the blurring, and the camera "UICamera".
@@ -23,6 +24,7 @@ public:
     float BlurSize = 0.7f;
 
 private:
+    void OnMessage(std::string_view method, const std::string& text) override;
     void OnDestroy() override;
     Engine::RenderTexture& RenderOnce(int width, int height);
 

@@ -11,6 +11,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/RawImage.h"
 #include "support/LocalServices.h"
 #include "support/game/PackedContent.h"
@@ -80,11 +81,11 @@ TEST_F(EffectsTest, TheBlurPassesThePictureOnUntilItsShaderArrivesAndThenRunsIts
 
 TEST_F(EffectsTest, ABlurredSnapshotHoldsOneTextureHoweverOftenItIsTaken) {
     auto& camera = Spawn(R"({"name": "UICamera", "components": [{"type": "Camera"}]})").RequireComponent<Camera>();
-    SceneObject& object = Spawn(R"({"components": [{"type": "RectTransform", "sizeDelta": [104.9, 50]},
-                                                   {"type": "RawImage"}, {"type": "BlurTextureOnce"}]})");
+    SceneObject& object = Spawn(R"({"name": "Snapshot", "components": [
+        {"type": "RectTransform", "sizeDelta": [104.9, 50]}, {"type": "RawImage"}, {"type": "BlurTextureOnce"}]})");
     auto& blur = object.RequireComponent<BlurTextureOnce>();
     auto& image = object.RequireComponent<RawImage>();
-    blur.Init();
+    Scene::SendMessage("Snapshot", "Init", "");  // As the scene binds it.
     blur.GenerateRender();
     const std::size_t objects = LiveObjectCount();
     for (int i = 0; i < 5; ++i) blur.GenerateRender();
@@ -94,6 +95,10 @@ TEST_F(EffectsTest, ABlurredSnapshotHoldsOneTextureHoweverOftenItIsTaken) {
     EXPECT_TRUE(image.IsEnabled() && !camera.targetTexture);
 
     blur.ReleaseRender();
+    EXPECT_FALSE(image.texture);
+    Scene::SendMessage("Snapshot", "GenerateRender", "");
+    EXPECT_EQ(image.texture->GetWidth(), 20);
+    Scene::SendMessage("Snapshot", "ReleaseRender", "");
     EXPECT_FALSE(image.texture);
     blur.DownSampleNum = 0;
     EXPECT_RAISES(blur.GenerateRender(), "DownSampleNum");
