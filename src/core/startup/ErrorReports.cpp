@@ -16,7 +16,7 @@ void ErrorReports::Capture(LogKind kind, std::string_view message) noexcept {
         const std::lock_guard lock(mutex);
         records.push_back(std::move(record));
         if (records.size() >= foldFrom) Fold();
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch)
         // Out of memory: this line goes unreported. A log line about it would come straight back here.
     }
 }
