@@ -186,8 +186,13 @@ void Binder::PushMembers(lua_State* lua, const Type& type, bool forClassTable) {
 void Binder::PushMethod(lua_State* lua, const Type& type, const Engine::Method& method, lua_CFunction entry) {
     Member& member = members.emplace_back(Member{interpreter, type, &method, nullptr});
     if (method.overloads.size() == 1) {
-        member.direct = method.overloads.front().invoke;
-        member.directCount = method.overloads.front().parameters;
+        const Engine::Overload& only = method.overloads.front();
+        member.direct = only.invoke;
+        member.directCount = only.parameters;
+        if (only.parameters <= Calls::mostNumbers) {
+            member.numeric = only.numeric;
+            member.returnsNumber = only.returnsNumber;
+        }
     }
     // A full userdata, because Lua reads a light one back more slowly, and every call reads it.
     *static_cast<const Member**>(lua_newuserdata(lua, sizeof(const Member*))) = &member;

@@ -41,6 +41,8 @@ public:
         const Engine::Field* field;
         Engine::Invoker direct = nullptr;  ///< For a method with one signature, given exactly `directCount` values.
         int directCount = -1;
+        Engine::NumericInvoker numeric = nullptr;  ///< Tried first, when all `directCount` values are numbers.
+        bool returnsNumber = false;
     };
 
 private:

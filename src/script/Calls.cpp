@@ -95,8 +95,33 @@ const Overload& Choose(LuaStack& stack, const Member& member, int count) {
     return overload.invoke(stack);
 }
 
+/// The road for a function of numbers alone; false for the ordinary one, when a value is no number or does not fit.
+bool InvokeNumeric(lua_State* lua, const Member& member, int count, int& results) {
+    double arguments[mostNumbers];
+    for (int slot = 1; slot <= count; ++slot) {
+        int isNumber = 0;
+        arguments[slot - 1] = lua_tonumberx(lua, slot, &isNumber);
+        if (!isNumber) return false;
+    }
+    double result = 0;
+    bool taken = false;
+    results = Attempt(lua, member, count, [&](LuaStack&) {
+        taken = member.numeric(arguments, result);
+        return 0;
+    });
+    if (results == failed) return true;  // The function raised.
+    if (!taken) return false;
+    if (member.returnsNumber) {
+        lua_pushnumber(lua, result);
+        results = 1;
+    }
+    return true;
+}
+
 int Invoke(lua_State* lua, const Member& member) {
     const int count = lua_gettop(lua);
+    if (int results = 0; member.numeric && count == member.directCount && InvokeNumeric(lua, member, count, results))
+        return Finish(lua, results);
     return Finish(lua, Attempt(lua, member, count, [&](LuaStack& stack) {
                       return count == member.directCount ? member.direct(stack) : ChooseAndInvoke(stack, member, count);
                   }));

@@ -6,6 +6,9 @@
 /// C++ frames have unwound, so neither kind of error crosses the other's frames.
 namespace Script::Calls {
 
+/// The most parameters of a function of numbers alone that is called without the general marshalling.
+constexpr int mostNumbers = 8;
+
 // Upvalue: the method's `Binder::Member`.
 int Method(lua_State* lua);
 int Unary(lua_State* lua);

@@ -63,6 +63,11 @@ protected:
             .Static<[](const Animal&, std::string_view) { return "animal"; }>("Pick")
             .Static<[](int a, const Rest<int>& rest) { return std::tuple(a, rest.values.size()); }>("Count")
             .Static<[](std::int64_t wide) { return wide + 1; }>("Next")
+            .Static<[](int n) { return n / 2; }>("Halve")
+            .Static<[](float a, double b) { return a * b; }>("Scale")
+            .Static<[](int n) {
+                if (n < 0) throw Error("negative");
+            }>("Check")
             .Static<[](Delegate<int(int)> twice) { return Delegate<int(int)>([=](int n) { return twice(n) + 1; }); }>(
                 "Wrap");
     }
@@ -136,6 +141,22 @@ TEST_F(BindingTest, MisuseIsALuaErrorThatNamesTheFault) {
             ["has no writable member 'Calm'"] = function() Pets.Mood.Calm = 1 end,
             ["got a destroyed Engine.Transform"] = function() return transform.position end,
             ["snippet:22: native fault"] = function() Zoo.Fail() end,
+        } do raises(fault, misuse) end
+    )lua");
+}
+
+// Functions of numbers alone take a shorter road; it must answer exactly as the ordinary one.
+TEST_F(BindingTest, AFunctionOfNumbersAloneAnswersAsAnyOther) {
+    Lua(R"lua(
+        equal(Zoo.Halve(7), 3); equal(Zoo.Halve(-7.9), -3); equal(Zoo.Halve("8"), 4)
+        equal(Zoo.Scale(1.5, 2), 3); equal(Zoo.Scale(0.1, 1), 0.10000000149011612)
+        equal(select("#", Zoo.Check(1)), 0)
+        for fault, misuse in pairs {
+            ["bad argument #1 to Zoo.Halve: an integer in range expected, got the number"] = function() Zoo.Halve(0 / 0) end,
+            ["an integer in range expected, got the number 1099511627776"] = function() Zoo.Halve(2 ^ 40) end,
+            ["bad argument #1 to Zoo.Halve: a number expected, got table"] = function() Zoo.Halve({}) end,
+            ["Zoo.Halve takes 1 arguments, got 2"] = function() Zoo.Halve(1, 2) end,
+            ["snippet:10: negative"] = function() Zoo.Check(-1) end,
         } do raises(fault, misuse) end
     )lua");
 }

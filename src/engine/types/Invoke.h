@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "engine/types/Marshal.h"
@@ -16,6 +18,24 @@ template <class T>
 constexpr bool isSeveral = isRest<T>;
 template <class... Ts>
 constexpr bool isSeveral<std::tuple<Ts...>> = true;
+
+/// A plain number, which a script passes and receives as itself.
+template <class T>
+constexpr bool isNumber = (std::is_integral_v<T> || std::is_floating_point_v<T>) && !std::is_same_v<T, bool> &&
+                          !std::is_same_v<T, char> && !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> &&
+                          !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t>;
+
+/// Whether `Marshal<T>::Read` would take the number, and so give the same value as a cast.
+template <class T>
+bool FitsNumber(double number) {
+    if constexpr (std::is_integral_v<T>) {
+        constexpr auto low = static_cast<double>(std::numeric_limits<T>::min());
+        constexpr auto beyond = static_cast<double>(std::numeric_limits<T>::max()) + 1;
+        return number >= low && number < beyond;
+    } else {
+        return true;
+    }
+}
 
 /// The result and parameters of a function, with the object of a member function as the first parameter.
 template <class R, class... Args>
@@ -52,9 +72,30 @@ struct Signature {
         }
     }
 
+    template <auto function, std::size_t... i>
+    static bool InvokeNumeric(const double* arguments, double& result, std::index_sequence<i...>) {
+        if (!(FitsNumber<Args>(arguments[i]) && ...)) return false;
+        if constexpr (std::is_void_v<R>)
+            function(static_cast<Args>(arguments[i])...);
+        else
+            result = static_cast<double>(function(static_cast<Args>(arguments[i])...));
+        return true;
+    }
+
+    template <auto function>
+    static bool InvokeNumeric(const double* arguments, double& result) {
+        return InvokeNumeric<function>(arguments, result, std::index_sequence_for<Args...>());
+    }
+
     template <auto function>
     static Overload Make() {
-        return {&Invoke<function>, fits, sizeof...(Args), (isRest<std::decay_t<Args>> || ...), {}, types};
+        Overload overload{&Invoke<function>, fits, sizeof...(Args), (isRest<std::decay_t<Args>> || ...), {}, types};
+        if constexpr (!std::is_member_function_pointer_v<decltype(function)> && (isNumber<Args> && ...) &&
+                      (std::is_void_v<R> || isNumber<R>)) {
+            overload.numeric = &InvokeNumeric<function>;
+            overload.returnsNumber = !std::is_void_v<R>;
+        }
+        return overload;
     }
 };
 

@@ -20,6 +20,10 @@ class Object;
 using Invoker = int (*)(Stack&);
 using FitTest = Fit (*)(Stack&, int slot);
 
+/// The call of a function of numbers alone, on numbers already read: false, having called nothing, when one of them
+/// does not fit its parameter. A binding may take this road first, and the `Invoker` for whatever it leaves.
+using NumericInvoker = bool (*)(const double* arguments, double& result);
+
 /// One signature of a method. The object of an instance method counts as its first argument.
 struct Overload {
     Invoker invoke = nullptr;
@@ -28,6 +32,8 @@ struct Overload {
     bool takesRest = false;                             ///< The last parameter takes all remaining arguments.
     std::vector<std::function<void(Stack&)>> defaults;  ///< Push the values of the last parameters.
     const std::type_info* const* signature = nullptr;   ///< The result, then the parameters; for the reference.
+    NumericInvoker numeric = nullptr;                   ///< Only for a free function of numbers alone.
+    bool returnsNumber = false;                         ///< Whether `numeric` gives a result.
 
     int Fewest() const { return parameters - static_cast<int>(defaults.size()) - (takesRest ? 1 : 0); }
     bool Takes(int count) const { return count >= Fewest() && (count <= parameters || takesRest); }
