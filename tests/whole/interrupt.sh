@@ -13,7 +13,8 @@ trap '[[ -z $group ]] || kill -KILL -- -$group 2>/dev/null || true' EXIT
 
 start() {
     rm -rf data packed
-    setsid "$root/tools/play" "$programs" "$root/sample" "$PWD" --headless --step 0.0333 >play.log 2>&1 &
+    # On the real clock: on a busy machine a stepped one runs ahead of the answers, and the start-up times out.
+    setsid "$root/tools/play" "$programs" "$root/sample" "$PWD" --headless >play.log 2>&1 &
     group=$!
     # Once the game has logged in, both the services and the player are running.
     for ((waited = 0; waited < 1200; ++waited)); do
