@@ -33,6 +33,9 @@ public:
         lua_rawgeti(lua, LUA_REGISTRYINDEX, TablesOf(lua, type).knownValues);
     }
 
+    /// Every live engine object that a userdata of the state stands for. `visit` must leave the state alone.
+    void ForEachKnownObject(lua_State* lua, Engine::FunctionRef<void(Engine::Object&)> visit) const;
+
     /// What a closure, or an entry of a member table, stands for.
     struct Member {
         Interpreter& interpreter;

@@ -163,6 +163,12 @@ void State::CollectGarbage() {
     frame.Call(noArguments, noResults);
 }
 
+void State::ForEachReachableObject(FunctionRef<void(Object&)> visit) {
+    CollectGarbage();
+    const Interpreter::Frame frame(*interpreter);
+    interpreter->binder.ForEachKnownObject(interpreter->lua, visit);
+}
+
 int State::ReferenceCount() const { return interpreter->references; }
 
 }  // namespace Script

@@ -47,6 +47,9 @@ public:
     Table NewTable();
     void CollectGarbage();
 
+    /// After a full collection: every engine object that a Lua value still stands for.
+    void ForEachReachableObject(Engine::FunctionRef<void(Engine::Object&)> visit);
+
     /// How many references native code holds.
     int ReferenceCount() const;
 

@@ -7,6 +7,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/base/FunctionRef.h"
+
 namespace Engine {
 
 class Type;
@@ -48,6 +50,9 @@ public:
 
     /// A new object with the same authored fields, named name + "(Clone)". See `Instantiate`.
     virtual Object& Clone() const;
+
+    /// Tells `visit` of the objects it refers to that its described fields do not show. See `ForEachReference`.
+    virtual void ForEachOtherReference(FunctionRef<void(Object&)> /*visit*/) const {}
 
 protected:
     virtual ~Object() = default;

@@ -1,8 +1,9 @@
-#include <set>
+#include <unordered_set>
 
 #include "engine/base/Lasting.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/types/Authoring.h"
 #include "engine/widgets/CanvasRenderer.h"
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/SizeFitter.h"
@@ -10,6 +11,7 @@
 #include "luabridge/behaviours/LuaBehaviour.h"
 #include "luabridge/images/PictureRequest.h"
 #include "luabridge/images/RawCircleImage.h"
+#include "luabridge/state/LuaManager.h"
 
 using namespace Engine;
 
@@ -41,22 +43,13 @@ private:
     std::vector<std::pair<Ref<Image>, float>> hidden;
 };
 
-/// The pictures that downloads have made. Each new one frees those that no image in the scene shows any more.
+/// The pictures that downloads have made. Each new one frees those of the earlier ones that nothing can reach any
+/// more: no component in the scene, active or not, and no Lua value once a full collection has let go of the rest.
 class DownloadedPictures {
 public:
     /// Once it is on show. A raw image has no sprite.
     void Add(Texture& texture, Sprite* sprite = nullptr) {
-        std::set<const Texture*> shown;
-        for (const RawImage* image : Scene::FindComponents<RawImage>(true)) shown.insert(image->texture);
-        for (const Image* image : Scene::FindComponents<Image>(true))
-            if (const Sprite* used = image->GetSprite()) shown.insert(used->texture);
-
-        std::erase_if(pictures, [&](const Picture& picture) {
-            if (picture.texture && shown.contains(picture.texture)) return false;
-            Destroy(picture.sprite);
-            Destroy(picture.texture);
-            return true;
-        });
+        if (!pictures.empty()) FreeUnreachable();
         pictures.push_back({texture, sprite});
     }
 
@@ -65,6 +58,31 @@ private:
         Ref<Texture> texture;
         Ref<Sprite> sprite;
     };
+
+    void FreeUnreachable() {
+        std::unordered_set<const Object*> reached;
+        std::vector<Object*> pending;
+        const auto reach = [&](Object& object) {
+            if (reached.insert(&object).second) pending.push_back(&object);
+        };
+        for (Engine::Component* component : Scene::FindComponents<Engine::Component>(true)) reach(*component);
+        if (const Manager::LuaManager* scripts = BaseBehaviour::luaMgr())
+            if (Script::State* lua = scripts->Lua()) lua->ForEachReachableObject(reach);
+        while (!pending.empty()) {
+            Object& next = *pending.back();
+            pending.pop_back();
+            ForEachReference(next, reach);
+        }
+
+        const auto free = [&](auto& picture) {
+            if (!reached.contains(picture.Get())) Destroy(picture);
+        };
+        std::erase_if(pictures, [&](Picture& picture) {
+            free(picture.sprite);
+            free(picture.texture);
+            return !picture.texture && !picture.sprite;
+        });
+    }
 
     std::vector<Picture> pictures;
 };

@@ -128,6 +128,29 @@ TEST_F(LuaBehaviourTest, AnImageThatFailedToLoadGetsItsAlphaBackWithTheNextSucce
     EXPECT_EQ(std::ranges::count(Lines(), "=========DownSprite失败======="), 2);
 }
 
+TEST_F(LuaBehaviourTest, ADownloadedPictureLastsWhileAComponentOrALuaValueReachesIt) {
+    LocalServices services{*this};
+    WriteFile("server/a.png", Png(6, 2));
+    SetGlobal("site", services.web.Url("/a.png"));
+    ShowShop(R"({"name": "a", "components": [{"type": "Image"}]},
+                {"name": "b", "active": false, "components": [{"type": "SpriteRenderer"}]})");
+    Play(R"(
+        local image, stand = part("Shop/a", Engine.Image), part("Shop/b", Engine.SpriteRenderer)
+        local function download()
+            Engine.WaitFor(shop:DownSprite(image, site))
+            return image.sprite
+        end
+        stand.sprite = download()
+        kept = download()
+        download()
+        local before = Engine.Object.liveCount
+        download()
+        equal(Engine.Object.liveCount, before)
+        equal(stand.sprite.texture.width, 6)
+        equal(kept.texture.width, 6)
+    )");
+}
+
 TEST_F(LuaBehaviourTest, AnimationsCallBackOncePerEnd) {
     WriteFile("content/a.skeleton.json", R"({"animations": {"wave": 0.5}})");
     WriteFile("content/a.controller.json", R"({"layers": [{"name": "Base", "states": [
