@@ -5,6 +5,9 @@
 #include "content/update/UpdateManager.h"
 #include "core/config/AppConst.h"
 #include "core/util/Util.h"
+#include "engine/base/Files.h"
+#include "engine/base/Md5.h"
+#include "engine/base/Text.h"
 
 namespace Velmor::Manager {
 
@@ -20,6 +23,17 @@ UpdateManager& Lists() { return Require(BaseBehaviour::updateMgr(), "the update 
 /// The time only defeats caches.
 std::string AddressOf(const std::string& abName) {
     return AppConst::ResUrl + "res/" + abName + "?v=" + Util::RandomTime();
+}
+
+/// False, having removed the file and said why, when the server's list gives the bundle another digest.
+bool HasListedDigest(const std::string& abName, const std::string& path) {
+    const std::string* listed = Lists().remoteFileNameAndMD5.Find("res/" + abName);
+    if (!listed) return true;
+    const std::string expected = Text::ToLower(Text::Trim(*listed)), found = Md5::HexOfFile(path);
+    if (found == expected) return true;
+    Log::Warning("{} arrived with the digest {} instead of {}, and is not kept", abName, found, expected);
+    Files::Remove(path);
+    return false;
 }
 
 }  // namespace
@@ -59,10 +73,13 @@ void AssetBundleManager::PreDownloadAllAB(const std::string& abName, DownLevel d
 
 Routine AssetBundleManager::DownloadDynamicRes(std::string abName, Script::Table table, Script::Function func) {
     if (AdmitName(abName)) {
-        const Action record = [abName] { Lists().CheckSaveFile(abName); };
+        const std::string path = PathIn(Util::DataPath(), abName);
+        const Action record = [abName, path] {
+            if (HasListedDigest(abName, path)) Lists().CheckSaveFile(abName);
+        };
         // Started by itself, so that a file that cannot be written ends only the download.
-        co_await BaseBehaviour::StartCoroutine(Lists().DownloadFileWithoutCheck(
-            AddressOf(abName), PathIn(Util::DataPath(), abName), singleFileTimeout, 0, record));
+        co_await BaseBehaviour::StartCoroutine(
+            Lists().DownloadFileWithoutCheck(AddressOf(abName), path, singleFileTimeout, 0, record));
     }
     CallWithTable(table, func);
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Md5.h"
 #include "engine/base/Text.h"
 #include "engine/base/ThreadPool.h"
@@ -88,9 +89,13 @@ void DownloadHandler::OnComplete() {
 
 void DownloadHandler::CompleteContent() {
     if (!Files::Exists(FileNameTemp())) return Log::Info("生成文件失败=>下载的文件不存在！");
-    if (!expectedMd5.empty() && Md5::HexOfFile(FileNameTemp()) != Text::ToLower(Text::Trim(expectedMd5))) {
-        outcome = Outcome::Stale;
-        return DeletePartial();
+    if (const std::string expected = Text::ToLower(Text::Trim(expectedMd5)); !expected.empty()) {
+        if (const std::string found = Md5::HexOfFile(FileNameTemp()); found != expected) {
+            Log::Warning("{} arrived with the digest {} instead of {}, and is fetched again", FileName(), found,
+                         expected);
+            outcome = Outcome::Stale;
+            return DeletePartial();
+        }
     }
     // Waiting for the disk would hold up the frame.
     if (fs) ThreadPool::Queue([file = std::shared_ptr<std::FILE>(std::move(fs))] { ::fdatasync(fileno(file.get())); });

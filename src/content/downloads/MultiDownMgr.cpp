@@ -100,7 +100,8 @@ void MultiDownMgr::RequestObj(const Job& job) {
 
     job->handler = std::make_shared<DownloadHandler>(job->path);
     if (job->handler->DownedLength() == 0) begunAfresh.insert(job->path);
-    if (!begunAfresh.contains(job->path)) job->handler->expectedMd5 = digests[job->path];
+    if (const auto digest = digests.find(job->path); digest != digests.end())
+        job->handler->expectedMd5 = digest->second;
 
     job->webRequest = WebRequest::Get(job->url);
     job->webRequest->SetHeader("Range", fmt::format("bytes={}-", job->handler->DownedLength()));
@@ -149,7 +150,11 @@ bool MultiDownMgr::Check(const Job& job) {
     switch (job->handler->GetOutcome()) {
         case DownloadHandler::Outcome::Unfinished: return CheckFailed(job);
         case DownloadHandler::Outcome::Stored: Complete(job); break;
-        case DownloadHandler::Outcome::Stale: Restart(job); break;
+        case DownloadHandler::Outcome::Stale:
+            // A partial file that an earlier run left is simply fetched afresh; this run's own is a failure.
+            if (begunAfresh.contains(job->path)) return CheckFailed(job);
+            Restart(job);
+            break;
     }
     return true;
 }

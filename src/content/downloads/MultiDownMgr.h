@@ -46,8 +46,9 @@ public:
                        Engine::Action done);
     void CsRequest(std::string url, std::string path, DownLevel level, Engine::Action done);
 
-    /// A partial file that an earlier run left may be of an older revision. If this path's file is resumed from one
-    /// and does not end with this digest, it is fetched once more from its start.
+    /// A file that arrives without this digest is not stored. One resumed from a partial file that an earlier run
+    /// left, which may be of an older revision, is fetched once more from its start; any other is a failed transfer,
+    /// tried again as one.
     void ExpectDigest(const std::string& path, std::string md5) { digests[path] = std::move(md5); }
 
     // Without effect: no job is ever stopped, and scripts start none.

@@ -105,4 +105,22 @@ TEST_F(CutPackageTest, SingleFileDownloadAlwaysAnswersButRecordsOnlyWhatArrived)
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("DownloadFileWithoutCheck Error:"), HasSubstr("../files.txt")));
 }
 
+TEST_F(CutPackageTest, ABundleThatArrivesWithAnotherDigestIsNeitherKeptNorRecorded) {
+    const std::string portal = "<html>Sign in to the hotel network</html>";
+    for (const char* name : {"door", "wood"})
+        services.web.AddFault({.kind = Services::Fault::ReplaceBody, .path = name, .nth = 1, .body = portal});
+    Play(R"(await(function(done) res:DownloadDynamicRes("far/door.kelbund", {}, done) end))");
+    EXPECT_FALSE(Files::Exists(Util::DataPath() + "res/far/door.kelbund"));
+    EXPECT_THAT(Recorded(), Not(HasSubstr("door")));
+
+    Play(R"(equal(load("Door")[1].name, "Door"))", 200);
+    for (const char* name : {"far/door.kelbund", "far/wood.kelbund"}) {
+        EXPECT_EQ(Files::Read(Util::DataPath() + "res/" + name), Files::Read(Served(name)));
+        EXPECT_THAT(Recorded(), HasSubstr(Line(name)));
+    }
+    EXPECT_THAT(Fetched(), ElementsAre("door.kelbund", "door.kelbund", "wood.kelbund", "wood.kelbund"));
+    EXPECT_THAT(Lines(LogKind::Warning),
+                Contains(StartsWith("wood.kelbund arrived with the digest " + Md5::Hex(portal))));
+}
+
 }  // namespace

@@ -48,6 +48,7 @@ struct DownloaderTest : Support::GameTest {
 };
 
 TEST_F(DownloaderTest, WhateverTheServerDoesTheFileIsTheServers) {
+    const std::string portal = "<html>Sign in to the hotel network</html>";
     const struct {
         const char* name;
         std::string partial;
@@ -61,6 +62,7 @@ TEST_F(DownloaderTest, WhateverTheServerDoesTheFileIsTheServers) {
         {"longer", std::string(9000, 'x'), {}, {"bytes=9000-", "bytes=0-"}},
         {"empty", "", {.kind = Fault::ReplaceBody}, {"bytes=0-", "bytes=0-"}},
         {"stale", "an older revision", {}, {"bytes=17-", "bytes=0-"}},
+        {"portal", "", {.kind = Fault::ReplaceBody, .body = portal}, {"bytes=0-", "bytes=0-"}},
     };
     for (auto [name, partial, fault, ranges] : cases) {
         fault.path = name;
@@ -82,6 +84,9 @@ TEST_F(DownloaderTest, WhateverTheServerDoesTheFileIsTheServers) {
         EXPECT_FALSE(Files::Exists(Target(each.name) + ".temp"));
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("下载完成但是字节为0:")));
+    EXPECT_THAT(Lines(LogKind::Warning),
+                Contains(fmt::format("portal arrived with the digest {} instead of {}, and is fetched again",
+                                     Md5::Hex(portal), Md5::Hex(content))));
 }
 
 TEST_F(DownloaderTest, StalledTransferRestartsWhereItStopped) {
