@@ -99,7 +99,13 @@ void Main::ReportOneError() {
 
     const auto* platform = BaseBehaviour::velmorsdkMgr();
     if (!bReportError2Server || !platform) return;
-    platform->AddErrorLog2File(*record);
+    // A log that cannot be written must not feed itself: its failure would be the next record.
+    try {
+        platform->AddErrorLog2File(*record);
+    } catch (const std::exception& failure) {
+        if (!std::exchange(errorLogFailed, true))
+            Log::Warning("errors are not kept in the error log: {}", failure.what());
+    }
     platform->SendEvent(errorEvent, "报错日志:" + *record);
 }
 

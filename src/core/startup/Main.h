@@ -65,4 +65,5 @@ private:
     void ReportOneError();
 
     std::shared_ptr<ErrorReports> reportErrorList;
+    bool errorLogFailed = false;  ///< Said once.
 };

@@ -46,6 +46,20 @@ TEST_F(ErrorReport, OneErrorGoesOutEveryHundredFramesAndToTheServerOnlyWhenAsked
     EXPECT_EQ(Files::Read(file), second + "\n");
 }
 
+TEST_F(ErrorReport, AnErrorLogThatCannotBeWrittenIsSaidOnceAndTheReportsGoOn) {
+    Files::CreateFolder(Velmor::Utility::Util::DataPath() + "errorLog.txt");  // No file can take its place.
+    ManagementCenter::main()->SetReportError2Server(true);
+    Log::Error("first");
+    Log::Error("second");
+    TakeErrors();
+
+    Step(1000);
+    EXPECT_THAT(host->Actions(errorAction), ElementsAre(Record("first"), Record("second")));
+    EXPECT_THAT(host->Actions(analyticsAction), Contains(HasSubstr("|40000|")).Times(2));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(Lines(LogKind::Warning), Contains(HasSubstr("errorLog.txt")).Times(1));
+}
+
 TEST_F(ErrorReport, TheEleventhRecordFoldsRepeatsIntoTheirLastPlace) {
     for (const char message : std::string("abXdefghiXk")) Log::Error({&message, 1});
     TakeErrors();
