@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/bundles/AssetBundleManager.h"
+#include "content/update/UpdateManager.h"
 #include "core/config/AppConst.h"
 #include "core/framework/BaseBehaviour.h"
 
@@ -13,6 +14,13 @@ using namespace Engine;
 namespace {
 
 constexpr float pollInterval = 0.1f;
+
+/// Whether the data folder holds the bundle, but the file list no longer calls it current because it did not open.
+bool WasForgotten(const AssetBundleManager& loader, const std::string& abName) {
+    const UpdateManager* lists = BaseBehaviour::updateMgr();
+    return lists && loader.CheckExistAssetOutSide(abName) && !lists->CheckLocalFileContain("res/" + abName) &&
+           lists->remoteFileNameAndMD5.contains("res/" + abName);
+}
 
 }  // namespace
 
@@ -35,7 +43,7 @@ void AssetBundleManager::LoadAsset2(const std::string& abName, AssetNames assetN
     if (pending.size() > 1) return;
 
     const Action serve = [self = shared_from_this(), name] { BaseBehaviour::StartCoroutine(self->OnLoadAsset(name)); };
-    if (name == AppConst::ResIndexFile || dontCheckDownLoadList.contains(name))
+    if ((name == AppConst::ResIndexFile && !WasForgotten(*this, name)) || dontCheckDownLoadList.contains(name))
         serve();
     else
         DownloadAllAB(name, downLevel, serve);
@@ -120,6 +128,8 @@ Routine AssetBundleManager::OnLoadAssetBundle(std::string abName) {
         const auto record = std::make_shared<AssetBundleInfo>(bundle, opening->loaders);
         if (!m_LoadedAssetBundles.emplace(abName, record).second) bundle->Unload();
         Log::Info("======assetBundle=============" + abName);
+    } else if (UpdateManager* lists = BaseBehaviour::updateMgr(); lists && CheckExistAssetOutSide(abName)) {
+        lists->ForgetFile(abName);  // Damaged: the list must not go on calling it current.
     }
     opening->ended = true;
     m_AssetBundleLoadingList.erase(abName);

@@ -68,6 +68,9 @@ public:
     /// Records that the bundle has been downloaded, and so is what the server offers.
     void CheckSaveFile(const std::string& abName);
 
+    /// Records that the data folder's copy of the bundle is not the server's, so that it is fetched when next needed.
+    void ForgetFile(const std::string& abName);
+
     bool IsAssetBundleNeedUpdate(const std::string& abName) const;
     bool CheckInnerFileContain(const std::string& name) const { return interFileNameAndMD5.contains(name); }
     bool CheckLocalFileContain(const std::string& name) const { return localFileNameAndMD5.contains(name); }

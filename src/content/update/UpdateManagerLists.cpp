@@ -98,6 +98,15 @@ void UpdateManager::CheckSaveFile(const std::string& abName) {
         Log::Warning("The server's file list has no {}", key);
 }
 
+void UpdateManager::ForgetFile(const std::string& abName) {
+    const std::string key = "res/" + abName;
+    if (std::erase_if(localFilesLines, [&](const std::string& line) { return line.starts_with(key + "|"); }) == 0)
+        return;
+    localFileNameAndMD5.erase(key);
+    Files::Write(ContentFiles::InData(ContentFiles::fileList), Text::Join(localFilesLines, "\n") + "\n");
+    Log::Warning("{} in the data folder does not open, and is fetched again", abName);
+}
+
 bool UpdateManager::IsAssetBundleNeedUpdate(const std::string& abName) const {
     if (Text::Contains(abName, "/fairy/")) return false;
     const std::string key = abName.starts_with("res") ? abName : "res/" + abName;

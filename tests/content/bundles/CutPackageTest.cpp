@@ -105,6 +105,18 @@ TEST_F(CutPackageTest, SingleFileDownloadAlwaysAnswersButRecordsOnlyWhatArrived)
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("DownloadFileWithoutCheck Error:"), HasSubstr("../files.txt")));
 }
 
+TEST_F(CutPackageTest, ABundleThatDoesNotOpenIsFetchedAgainAtTheNextLoad) {
+    WriteData("res/far/door.kelbund", "damaged since an earlier run recorded it");
+    BaseBehaviour::updateMgr()->CheckSaveFile("far/door.kelbund");
+    Play(R"(res:LoadAssetAsync("far/door", {"Door"}, Engine.Sprite, error)
+            Engine.WaitSeconds(1))");
+    EXPECT_THAT(TakeErrors(), Contains("OnLoadAsset22--->>>far/door.kelbund"));
+    EXPECT_THAT(Recorded(), Not(HasSubstr("door")));
+    Play(R"(equal(load("Door")[1].name, "Door"))", 200);
+    EXPECT_EQ(Files::Read(Util::DataPath() + "res/far/door.kelbund"), Files::Read(Served("far/door.kelbund")));
+    EXPECT_THAT(Recorded(), HasSubstr(Line("far/door.kelbund")));
+}
+
 TEST_F(CutPackageTest, ABundleThatArrivesWithAnotherDigestIsNeitherKeptNorRecorded) {
     const std::string portal = "<html>Sign in to the hotel network</html>";
     for (const char* name : {"door", "wood"})
@@ -118,7 +130,7 @@ TEST_F(CutPackageTest, ABundleThatArrivesWithAnotherDigestIsNeitherKeptNorRecord
         EXPECT_EQ(Files::Read(Util::DataPath() + "res/" + name), Files::Read(Served(name)));
         EXPECT_THAT(Recorded(), HasSubstr(Line(name)));
     }
-    EXPECT_THAT(Fetched(), ElementsAre("door.kelbund", "door.kelbund", "wood.kelbund", "wood.kelbund"));
+    EXPECT_THAT(Fetched(), UnorderedElementsAre("door.kelbund", "door.kelbund", "wood.kelbund", "wood.kelbund"));
     EXPECT_THAT(Lines(LogKind::Warning),
                 Contains(StartsWith("wood.kelbund arrived with the digest " + Md5::Hex(portal))));
 }

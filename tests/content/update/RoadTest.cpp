@@ -155,6 +155,26 @@ TEST_F(RoadTest, AFirstStartInstallsEverythingASecondNothingAndARepackWhatChange
     EXPECT_THAT(Data("Tables/LanguageTable.bytes"), HasSubstr("edited"));
 }
 
+TEST_F(RoadTest, ABundleDamagedOnDiskStopsOneStartAndIsFetchedAgainByTheNext) {
+    ASSERT_TRUE(Start());
+    const std::string manifest = Util::DataPath() + "res/res", served = Data("res/res");
+    std::string damaged = served;
+    for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i)
+        damaged[i] = static_cast<char>(~damaged[i]);
+    Files::Write(manifest, damaged);
+
+    Begin();
+    EXPECT_FALSE(Finish(60));
+    EXPECT_THAT(TakeErrors(), Contains("OnLoadAsset22--->>>res"));
+    EXPECT_THAT(Data("files.txt"), Not(HasSubstr("res/res|")));
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Data("res/res"), served);
+    EXPECT_THAT(Data("files.txt"), HasSubstr("res/res|"));
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(services.web.Requests("res/res"), IsEmpty());
+}
+
 TEST_F(RoadTest, DebugModeReadsThePackageInPlace) {
     sources["Resources/GameSettings.asset.json"] = R"({"type": "GameSettings", "logMode": true, "debugMode": true})";
     Repack();
