@@ -61,6 +61,12 @@ Vec3 CameraManager::GetCameraPos(int type) const {
     return position ? *position : Vec3::zero;
 }
 
+Vec3 CameraManager::PresetPosition(int type) const {
+    const Vec3* position = cameraPos.Find(type);
+    if (!position) throw Error("the camera position {} is missing", type);
+    return *position;
+}
+
 Vec3 CameraManager::GetCameraRotation(int cameraType) const {
     const Vec3* angles = cameraRotation.Find(cameraType);
     if (!angles) throw Error("the camera rotation {} is missing", cameraType);
@@ -111,13 +117,14 @@ void CameraManager::BeginTurn(Vec3 eulerAngles, bool animated, float seconds) {
 }
 
 void CameraManager::MoveToPos(int type, bool isPlayAni, float moveTime, float rotateTime) {
-    MoveAndRotateToPos2(GetCameraPos(type), GetCameraRotation(type), isPlayAni, moveTime, rotateTime);
+    const Vec3 angles = GetCameraRotation(type);
+    MoveAndRotateToPos2(PresetPosition(type), angles, isPlayAni, moveTime, rotateTime);
 }
 
 void CameraManager::MoveAndRotateToPos(int type, bool isPlayAni, float costTime) {
     killMainCameraTween();
     const Vec3 angles = GetCameraRotation(type);
-    BeginMove(GetCameraPos(type), isPlayAni, costTime);
+    BeginMove(PresetPosition(type), isPlayAni, costTime);
     BeginTurn(angles, isPlayAni, costTime);
     SetPiSmoothDampState(false);
 }

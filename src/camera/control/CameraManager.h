@@ -94,6 +94,8 @@ public:
     Engine::OrderedMap<int, Engine::Vec3> cameraPos, cameraRotation;
 
 private:
+    /// Raises the missing-key error, as `GetCameraRotation` does, for a type without a preset position.
+    Engine::Vec3 PresetPosition(int type) const;
     std::unique_ptr<CameraController>& LiveSlot();
     CameraController& Live();
     CameraController& MakeLive();

@@ -61,6 +61,10 @@ TEST_F(CameraManagerTest, WhatIsMissingRaisesAtItsOwnStep) {
         raises("rotation 9 is missing", camera.MoveToPos, camera, 9)
         Engine.WaitSeconds(1)
         near(eye.position, Vec3(4, 5, 6))
+        camera:ResetCameraRotation(50, Vec3(10, 20, 30))
+        raises("position 50 is missing", camera.MoveToPos, camera, 50, false)
+        raises("position 50 is missing", camera.MoveAndRotateToPos, camera, 50, false)
+        near(eye.position, Vec3(4, 5, 6))
 
         BaseBehaviour.kitchenManager:LoadKitchenCfg(2, [[{"CameraCfg": {"ZoomCfg": {}, "BaseCfg": {
             "5": {"Pos": [5, 5, 5], "EulerAngles": [0, 0, 0]}, "wide": {}}}}]])
