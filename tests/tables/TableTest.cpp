@@ -190,7 +190,7 @@ TEST_F(TableTest, ValuesFillTheirColumnsOrFailTheLoad) {
               std::tuple(-7, "12", "0.5", 0.25f));
     EXPECT_THAT(Lines(), testing::AllOf(testing::SizeIs(9), testing::Contains("json里没有字段=dialogdir")));
 
-    for (const char* value : {"7.5", "2147483648", "true", "[]", "\"7a\""}) {
+    for (const char* value : {"7.5", "2147483648", "true", "[]", "\"7a\"", "1e400", "-18446744073709551616"}) {
         WriteTable("GuideTable", fmt::format(R"({{"id": {}}})", value));
         EXPECT_RAISES(tables.loadOneTable("GuideTable"), "does not fit the column id");
     }

@@ -1,5 +1,6 @@
 #include "tables/files/JsonValue.h"
 
+#include <charconv>
 #include <cmath>
 
 #include <simdjson.h>
@@ -97,6 +98,52 @@ private:
     std::vector<std::optional<element>> values;
 };
 
+/// Whether the parser refuses the number: beyond the range of a double, or a whole number beyond 64 bits.
+bool IsBeyondParsing(std::string_view number) {
+    const char* const end = number.data() + number.size();
+    if (number.find_first_of(".eE") == std::string_view::npos) {
+        const bool negative = number.starts_with('-');
+        std::int64_t whole = 0;
+        std::uint64_t natural = 0;
+        return (negative ? std::from_chars(number.data(), end, whole).ec
+                         : std::from_chars(number.data(), end, natural).ec) == std::errc::result_out_of_range;
+    }
+    double real = 0;
+    const bool tiny = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
+    return !tiny && std::from_chars(number.data(), end, real).ec == std::errc::result_out_of_range;
+}
+
+/// The text with each number that the parser refuses written as a string, so that the column it is meant for refuses
+/// it in its turn; nothing when there is none.
+std::optional<std::string> QuoteNumbersBeyondParsing(std::string_view json) {
+    std::string quoted;
+    std::size_t copied = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            const std::size_t end = std::min(json.find_first_not_of("+-.0123456789eE", i), json.size());
+            if (IsBeyondParsing(json.substr(i, end - i))) {
+                quoted.append(json.substr(copied, i - copied)).append(1, '"').append(json.substr(i, end - i));
+                quoted += '"';
+                copied = end;
+            }
+            i = end - 1;
+        }
+    }
+    if (copied == 0) return std::nullopt;
+    return quoted.append(json.substr(copied));
+}
+
 }  // namespace
 
 JsonValue::JsonValue(Node node) : node(std::make_shared<const Node>(std::move(node))) {}
@@ -108,7 +155,11 @@ std::optional<JsonValue> JsonValue::Parse(const std::string& text) {
     const auto document = std::make_shared<simdjson::dom::document>();
     simdjson::dom::parser parser;
     element root;
-    if (parser.parse_into_document(*document, json.data(), json.size(), needsPadding).get(root)) return std::nullopt;
+    const simdjson::error_code error =
+        parser.parse_into_document(*document, json.data(), json.size(), needsPadding).get(root);
+    if (error == simdjson::NUMBER_ERROR)
+        if (const std::optional<std::string> quoted = QuoteNumbersBeyondParsing(json)) return Parse(*quoted);
+    if (error) return std::nullopt;
     return JsonValue({document, root});
 }
 
