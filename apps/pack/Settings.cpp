@@ -51,7 +51,8 @@ bool Settings::Ships(const std::string& path) const {
 
 std::string Settings::VersionFolder() const {
     const auto parts = Text::Split(version, '.');
-    return AppConst::ResUrlPath.substr(1) + platform + parts[0] + parts[1] + "/";
+    const Velmor::Define::VersionInfo package{parts[0], parts[1], parts[2]};
+    return AppConst::ResUrlPath.substr(1) + platform + AppConst::ServedRelease(&package) + "/";
 }
 
 std::string Settings::PatchFolder() const { return VersionFolder() + ContentFiles::patchFolder; }

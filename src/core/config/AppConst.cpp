@@ -26,6 +26,11 @@ std::vector<std::string> AppConst::DataPrefixs = {"Scripts_", "Tables_", "LuaPB_
 std::vector<std::string> AppConst::AssetPaths = {"/Res_new/Tables/", BindingScriptDir, "/StreamingAssets/res/"};
 std::vector<std::string> AppConst::useVers = {"121", "122", "123", "124", "125"};
 
+std::string AppConst::ServedRelease(const Velmor::Define::VersionInfo* package) {
+    if (package && std::ranges::count(useVers, package->GetMainPrimaryVer()) > 0) return package->GetMainPrimaryVer();
+    return "121";
+}
+
 const Wait AppConst::WaitForSeconds_01 = Seconds(0.1f);
 const Wait AppConst::WaitForEndOfFrame = EndOfFrame();
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/config/VersionInfo.h"
 #include "engine/routines/Routine.h"
 
 enum class AppState { None, IsPlaying, Exiting };
@@ -65,6 +66,10 @@ struct AppConst {
     static std::vector<std::string> DataPrefixs;
     static std::vector<std::string> AssetPaths;
     static std::vector<std::string> useVers;
+
+    /// What names the content server's folder for a package of this version, null when it could not be read: its main
+    /// and primary parts run together when `useVers` has them, and otherwise the release that the server always keeps.
+    static std::string ServedRelease(const Velmor::Define::VersionInfo* package);
 
     static const Engine::Wait WaitForSeconds_01;
     static const Engine::Wait WaitForEndOfFrame;

@@ -51,7 +51,6 @@ constexpr int framesBetweenUploads = 5400;
 constexpr float secondsBetweenReports = 3;
 constexpr int framesBetweenManagers = 2;
 constexpr int fallbackFrameRate = 30;
-constexpr const char* fallbackRelease = "121";
 
 void ProbeExpansionFile() {
     constexpr std::string_view androidFolder = "Android";
@@ -139,10 +138,8 @@ void GameManager::ResInitialize() {
 
 void GameManager::SetAppConstResUrl() {
     const auto package = Util::GetVersionInfo(ContentFiles::InData(ContentFiles::packageVersion));
-    const bool isServed = package && std::ranges::count(AppConst::useVers, package->GetMainPrimaryVer()) > 0;
     if (const char* folder = PlatformFolder(AppConst::gameResServerType))
-        AppConst::ResUrl =
-            AppConst::ResUrlFront + folder + (isServed ? package->GetMainPrimaryVer() : fallbackRelease) + "/";
+        AppConst::ResUrl = AppConst::ResUrlFront + folder + AppConst::ServedRelease(package.get()) + "/";
     AppConst::PatchUrl = AppConst::ResUrl + ContentFiles::patchFolder;
 }
 

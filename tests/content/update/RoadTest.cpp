@@ -175,6 +175,28 @@ TEST_F(RoadTest, ABundleDamagedOnDiskStopsOneStartAndIsFetchedAgainByTheNext) {
     EXPECT_THAT(services.web.Requests("res/res"), IsEmpty());
 }
 
+struct ReleaseFolder : RoadTest, WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(ReleaseFolder, IsWhereThePackerPutsTheContentAndTheGameAsksForIt) {
+    const auto [version, folder] = GetParam();
+    sources["pack.json"] = fmt::format(R"({{"version": "{}"}})", version);
+    Repack();
+    EXPECT_TRUE(
+        Files::Exists(Path(fmt::format("server/{}{}/Patchs/version.txt", AppConst::ResUrlPath.substr(1), folder))));
+    ASSERT_TRUE(Start()) << version;
+    std::vector<std::string> paths;
+    for (const Services::Request& request : services.web.Requests()) paths.push_back(request.path);
+    const std::string inFolder = fmt::format("/{}/", folder);
+    EXPECT_THAT(paths, AllOf(Contains(EndsWith(inFolder + "Patchs/version.txt")),
+                             Each(AnyOf(Not(ContainsRegex("/Android[0-9]")), HasSubstr(inFolder)))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReleaseFolder,
+                         Values(std::pair<std::string, std::string>("1.21.001", "Android121"),
+                                std::pair<std::string, std::string>("1.22.007", "Android122"),
+                                std::pair<std::string, std::string>("1.024.007", "Android121"),
+                                std::pair<std::string, std::string>("2.3.4", "Android121")));
+
 TEST_F(RoadTest, DebugModeReadsThePackageInPlace) {
     sources["Resources/GameSettings.asset.json"] = R"({"type": "GameSettings", "logMode": true, "debugMode": true})";
     Repack();
