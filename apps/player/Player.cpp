@@ -66,7 +66,10 @@ Player::Player(Options given) : options(std::move(given)) {
     package.OpenFirstScene();
     if (!BaseBehaviour::gameMgr()) throw Error("{}: no active object has the component Main", package.scenes.front());
     if (!options.script.empty()) script = RunScript(Files::ReadText(options.script));
-    if (script) BaseBehaviour::gameMgr()->scriptsStarted.Add([script = script] { script.Start(); });
+    if (!script) return;
+    BaseBehaviour::gameMgr()->scriptsStarted.Add([script = script] { script.Start(); });
+    // The game waits on its loading screen, and the script would wait for ever.
+    BaseBehaviour::gameMgr()->startUpFailed.Add([fault = startUpFault](const std::string& error) { *fault = error; });
 }
 
 void Player::InstallHost() const {
@@ -94,12 +97,13 @@ void Player::Run() {
     Scene::NotifyAll([](Component& component) { component.OnQuit(); });
 
     if (scriptFault) throw Error(*scriptFault);
+    if (*startUpFault) throw Error("the start-up failed: {}", **startUpFault);
     if (!script.IsDone()) throw Error("{}: the game ended before the script did", options.script);
     if (!photographed) throw Error("a screenshot could not be taken");
 }
 
 bool Player::IsOver() const {
-    return interrupted || display->IsQuitAsked() || (script && script.IsDone()) ||
+    return interrupted || display->IsQuitAsked() || (script && script.IsDone()) || *startUpFault ||
            (options.frames && Clock::FrameCount() >= *options.frames);
 }
 

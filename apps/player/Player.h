@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
 #include "engine/display/Display.h"
 #include "engine/routines/Routine.h"
@@ -25,5 +26,6 @@ private:
     std::optional<Engine::Display> display;
     Engine::Routine script;
     std::optional<std::string> scriptFault;
+    std::shared_ptr<std::optional<std::string>> startUpFault = std::make_shared<std::optional<std::string>>();
     std::chrono::steady_clock::time_point nextFrame;
 };

@@ -181,6 +181,14 @@ TEST_F(PlayerTest, ExitsAsTheScriptReturnsOrRaises) {
     EXPECT_THAT(Errors(), HasSubstr("script.lua:1: gave up\nstack traceback:"));
 }
 
+TEST_F(PlayerTest, AScriptRunEndsWhenTheStartUpFails) {
+    WriteFile("source/Scripts/Main.lua", "error 'broken at load'");
+    Publish("broken");
+    EXPECT_EQ(Play(), 1);
+    EXPECT_THAT(Errors(),
+                AllOf(MatchesRegex("tessary: [^\n]*\n"), HasSubstr("start-up failed"), HasSubstr("broken at load")));
+}
+
 TEST_F(PlayerTest, TheHostLogHoldsNoSecret) {
     WriteFile(
         "script.lua",

@@ -202,11 +202,16 @@ Routine GameManager::OnInitializeOK() {
         [] { soundMgr()->Initialize(); },
         [] { aiManager()->Initialize(); },
     };
-    for (const auto step : steps) {
-        step();
-        co_await Frames(framesBetweenManagers);
+    try {
+        for (const auto step : steps) {
+            step();
+            co_await Frames(framesBetweenManagers);
+        }
+        kitchenManager()->Initialize();
+    } catch (const std::exception& error) {
+        Guarded([&] { startUpFailed(error.what()); });
+        throw;
     }
-    kitchenManager()->Initialize();
     Report("初始化LuaMain");
     Util::CallLuaMethod("Initialize", Action([this] { OnScriptsReady(); }));
 }

@@ -33,6 +33,10 @@ public:
     /// Raised after `Main.OnInitOK`: from then on the scripts drive the game.
     Engine::Event<> scriptsStarted;
 
+    /// Raised with the error that ended the start-up task, which is then written as an exception line. The game stays
+    /// where it is, on its loading screen.
+    Engine::Event<const std::string&> startUpFailed;
+
 private:
     static void SetAppConstResUrl();
 
