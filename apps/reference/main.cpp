@@ -43,7 +43,8 @@ private:
 
     std::string Name(std::string name) const {
         static const std::regex qualifiers(R"(^ +|( const|[ &*])+$)"),
-            integer("(unsigned )?(char|short|int|long|long long)");
+            integer("(unsigned )?(char|short|int|long|long long)"), text(R"( *char( const)? ?\*( const)?)");
+        if (std::regex_match(name, text)) return "string";  // Scripts read a pointer to characters as a string.
         name = std::regex_replace(name, qualifiers, "");
         if (const auto found = described.find(name); found != described.end()) return found->second;
         if (name.ends_with('>')) return TemplateName(name);
@@ -67,6 +68,7 @@ private:
         if (outer.ends_with("Rest")) return Name(arguments[0]) + "...";
         if (outer.ends_with("tuple")) return Names(inner);
         if (outer.ends_with("Event")) return "event(" + Names(inner) + ")";
+        if (outer.ends_with("variant")) return "any";  // Scripts get the value that it holds.
         if (outer.ends_with("map") || outer.ends_with("Map"))
             return "{" + Name(arguments[0]) + ": " + Name(arguments[1]) + "}";
         if (outer.ends_with("Delegate") || outer.ends_with("function")) {
