@@ -1,8 +1,11 @@
 #include "content/update/UpdateManager.h"
 #include "core/config/Deployment.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Device.h"
 #include "engine/base/Preferences.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderTexture.h"
 #include "luabridge/facades/FacadeTest.h"
 
 using namespace Engine;
@@ -194,7 +197,22 @@ TEST_F(CSUtilManagerTest, WidgetsAndButtons) {
 // The operations that the tests above leave out, each read back from what it acts on. A row is {operation,
 // {arguments}, expression, expected}; the expression sees the operation's answer as `result`, and globals only.
 TEST_F(CSUtilManagerTest, EveryOtherOperationActsOnWhatItNames) {
+    /// Sees the clears that nothing on the screen could show without a display.
+    struct ClearWatcher : Painter {
+        void Clear(RenderTexture& target, bool depth, bool color, Color background) override {
+            clears.push_back(
+                fmt::format("{}x{} {} {} {}", target.GetWidth(), target.GetHeight(), depth, color, background.a));
+        }
+        std::vector<std::string> clears;
+    } watcher;
+    Painter::Install(&watcher);
+
+    OpenBundles({{"Bundles/Shaders.bundle/PlannerShadow.glsl", "/*{}*/"}});
     WriteFile("content/a.skeleton.json", R"({"animations": {"wave": 1}})");
+    for (const char* scene : {"First", "Next"}) WriteFile(fmt::format("package/Resources/{}.scene.json", scene), "{}");
+    SceneLoader::SetBuiltIn({"Resources/First.scene.json", "Resources/Next.scene.json"});
+    SceneLoader::LoadAsync("First", SceneMode::Single);
+    Step(1);
     Stage(
         R"({"name": "Eye", "tag": "MainCamera", "components": [{"type": "Engine.Camera"}, {"type": "PostProcessLayer"},
                                             {"type": "PostProcessVolume"}, {"type": "IOCcam"}, {"type": "IOClod"}]},
@@ -209,9 +227,12 @@ TEST_F(CSUtilManagerTest, EveryOtherOperationActsOnWhatItNames) {
     Deployment::Load(WriteFile("deployment.json", R"({"pingAddress": "127.0.0.1"})"));
     Device::Current().reachability = Reachability::NotReachable;
     Play(R"lua(local eye, p, t = get("Eye", "Camera"), at("P"), at("T")
-            local pings = {}
+            pings = {}
             local function ping(time) pings[#pings + 1] = time end
             clod = get("Eye", "IOClod")
+            BaseBehaviour.GetManager("ResourceManager"):LoadAssetAsync("shaders", {"PlannerShadow"}, Engine.Shader,
+                                                                       function(shaders) planner = shaders[1] end)
+            Engine.WaitUntil(function() return planner end)
             function outline() local o = get("T", "OutlineCustom") return o and rgba(o.OutlineColor) .. " " .. o.OutlineWidth end
             AppConst.GMMode = true
             local rows = {
@@ -219,14 +240,14 @@ TEST_F(CSUtilManagerTest, EveryOtherOperationActsOnWhatItNames) {
                 {"TestVelmorScene", {150}, "BaseBehaviour.shaderMgr:GetShader('Velmor/Scene').maximumLod", 150},
                 {"SetAppTargetFrameRate", {}, "Engine.Clock.targetFrameRate", 30},
                 {"SetAppTargetFrameRate", {60}, "Engine.Clock.targetFrameRate", 60},
-                {"SetPlannerShadow", {true}, "true", true},
-                {"SetPlannerShadow", {false}, "true", true},
-                {"ClearCameraColorBuffer", {}, "true", true},
+                {"SetPlannerShadow", {true}, "planner.maximumLod", 100},
+                {"SetPlannerShadow", {false}, "planner.maximumLod", 0},
+                {"ClearCameraColorBuffer", {}, "result", nil},
                 {"ChangePostProcessState2", {eye, false}, "get('Eye', 'PostProcessLayer').enabled", false},
                 {"ChangePostProcessVolumeState2", {eye, false}, "get('Eye', 'PostProcessVolume').enabled", false},
                 {"SwitchIoccamState", {true}, "AppConst.iocCamSwitch", true},
                 {"SwitchIoccamState", {}, "AppConst.iocCamSwitch", false},
-                {"RemoveIOClodCom", {at("Eye")}, "true", true},
+                {"RemoveIOClodCom", {at("Eye")}, "Engine.Object.IsAlive(clod)", true},  -- Until the frame's end.
                 {"OptimizeInit", {1}, "result", nil},
                 {"BeginSample", {"a"}, "result", nil},
                 {"EndSample", {}, "result", nil},
@@ -237,7 +258,7 @@ TEST_F(CSUtilManagerTest, EveryOtherOperationActsOnWhatItNames) {
 
                 {"GetSupportLoginTypes", {}, "result", ""},  -- The platform has not started.
                 {"isOpenGM", {}, "result", true},
-                {"GetPingProbe", {ping, "127.0.0.1"}, "true", true},
+                {"GetPingProbe", {ping, "127.0.0.1"}, "#pings", 0},  -- It answers later.
                 {"CopyStr", {"a"}, "result", nil},
                 {"PauseEditor", {}, "result", nil},
 
@@ -245,7 +266,7 @@ TEST_F(CSUtilManagerTest, EveryOtherOperationActsOnWhatItNames) {
                 {"AddRenderCtrlCom", {p}, "get('P', 'Velmor.SceneTool.RenderCtrl') ~= nil", true},
                 {"CheckHadParticleSystemComponent", {p}, "result", true},
                 {"CheckHadParticleSystemComponent", {t}, "result", false},
-                {"SetObjDontDestroy", {p}, "true", true},
+                {"SetObjDontDestroy", {p}, "result", nil},  -- The scene load below shows its effect.
                 {"ResetOutlineCustom", {t, Engine.Color.New(1, 0, 0, 1), 3}, "outline()", nil},
                 {"AddOutlineCustom", {t, Engine.Color.black, 2}, "outline()", "0 0 0 1 2"},
                 {"ResetOutlineCustom", {t, Engine.Color.New(1, 0, 0, 1), 3}, "outline()", "1 0 0 1 3"},
@@ -254,7 +275,7 @@ TEST_F(CSUtilManagerTest, EveryOtherOperationActsOnWhatItNames) {
 
                 {"SetButtonInteractableValue", {nil, false}, "get('P', 'Button').interactable", true},
                 {"SetButtonInteractableValue", {p, false}, "get('P', 'Button').interactable", false},
-                {"SetGridLayoutGroupConstraintCount", {t, 3}, "true", true},
+                {"SetGridLayoutGroupConstraintCount", {t, 3}, "get('T', 'GridLayout')", nil},
                 {"SetGridLayoutGroupConstraintCount", {at("G"), 3}, "get('G', 'GridLayout').constraintCount", 3},
                 {"ForceSetGridLayout", {at("G")}, "get('G/B', 'RectTransform').anchoredPosition.x ~= get('G/A', 'RectTransform').anchoredPosition.x", true},
                 {"SetCanvasChannels", {get("G", "Canvas")}, "get('G', 'Canvas').shaderChannels", 3},
@@ -266,16 +287,24 @@ TEST_F(CSUtilManagerTest, EveryOtherOperationActsOnWhatItNames) {
                 local ok, why = pcall(equal, actual, expected)
                 assert(ok, operation .. ": " .. tostring(why))
             end
-            Engine.WaitFrames(2)
-            assert(not Engine.Object.IsAlive(clod))
+            Engine.WaitFrames(1)
+            equal(get("Eye", "IOClod"), nil)
             util:RemoveIOClodCom(at("Eye"))
             raises("GridLayout", util.ForceSetGridLayout, util, t)
             raises("Button", util.SetButtonInteractableValue, util, t, true)
             Engine.WaitUntil(function() return #pings == 1 end)
             util:GetPingProbe(ping)
             Engine.WaitUntil(function() return #pings == 2 end)
-            equal(pings[1] + pings[2], -2))lua");
-    EXPECT_THAT(Lines(), IsSupersetOf({"低配100=", "高配0="}));
+            equal(pings[1], -1); equal(pings[2], -1))lua");
+    EXPECT_THAT(Lines(), IsSupersetOf({"低配100=PlannerShadow", "高配0=PlannerShadow"}));
+    EXPECT_THAT(watcher.clears, ElementsAre(fmt::format("{}x{} true true 1", Device::Current().screenWidth,
+                                                        Device::Current().screenHeight)));
+    Painter::Install(nullptr);
+
+    // The object that the scripts kept is the one that outlives a change of scene.
+    SceneLoader::LoadAsync("Next", SceneMode::Single);
+    Step(2);
+    EXPECT_TRUE(Eval<bool>("Engine.Object.IsAlive(root) and at('P').activeSelf"));
 }
 
 }  // namespace
