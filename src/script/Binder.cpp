@@ -101,20 +101,6 @@ void Binder::PushClassTable(lua_State* lua, const Type& type) {
     Slot(type).classTable = luaL_ref(lua, LUA_REGISTRYINDEX);
 }
 
-void Binder::ForEachKnownObject(lua_State* lua, Engine::FunctionRef<void(Engine::Object&)> visit) const {
-    const Type& object = Engine::TypeOf<Engine::Object>();
-    for (const Tables& made : tables) {
-        if (made.knownValues == 0) continue;
-        lua_rawgeti(lua, LUA_REGISTRYINDEX, made.knownValues);
-        for (lua_pushnil(lua); lua_next(lua, -2) != 0; lua_pop(lua, 1)) {
-            const Box* box = Box::At(lua, -1);
-            void* native = box ? box->Object() : nullptr;
-            if (native && box->type->IsA(object)) visit(*static_cast<Engine::Object*>(box->type->Cast(native, object)));
-        }
-        lua_pop(lua, 1);
-    }
-}
-
 void Binder::MakeMetatables(lua_State* lua, const Type& type) {
     LuaStack(interpreter, lua).Reserve();
     if (equality == 0) {
@@ -138,7 +124,8 @@ void Binder::MakeMetatables(lua_State* lua, const Type& type) {
     // Only what owns something has a finaliser: it would double the cost of a vector.
     Tables made;
     PushCopyOfTable(lua);
-    lua_pushcfunction(lua, &Calls::Collect);
+    lua_pushlightuserdata(lua, &interpreter);
+    lua_pushcclosure(lua, &Calls::Collect, 1);
     lua_setfield(lua, -2, "__gc");
     made.owningMetatable = luaL_ref(lua, LUA_REGISTRYINDEX);
     made.metatable = luaL_ref(lua, LUA_REGISTRYINDEX);

@@ -24,7 +24,7 @@ public:
     /// For the box on top of the stack.
     void SetMetatable(lua_State* lua, const Box& box) {
         const Tables& made = TablesOf(lua, *box.type);
-        lua_rawgeti(lua, LUA_REGISTRYINDEX, box.kind == Box::Kind::Shared ? made.owningMetatable : made.metatable);
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, box.Holds() ? made.owningMetatable : made.metatable);
         lua_setmetatable(lua, -2);
     }
 
@@ -32,9 +32,6 @@ public:
     void PushKnownValues(lua_State* lua, const Engine::Type& type) {
         lua_rawgeti(lua, LUA_REGISTRYINDEX, TablesOf(lua, type).knownValues);
     }
-
-    /// Every live engine object that a userdata of the state stands for. `visit` must leave the state alone.
-    void ForEachKnownObject(lua_State* lua, Engine::FunctionRef<void(Engine::Object&)> visit) const;
 
     /// What a closure, or an entry of a member table, stands for.
     struct Member {

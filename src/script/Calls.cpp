@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/types/Marshal.h"
 #include "script/Binder.h"
+#include "script/Interpreter.h"
 #include "script/LuaStack.h"
 
 namespace Script::Calls {
@@ -200,10 +201,11 @@ int ToString(lua_State* lua) {
 }
 
 int Collect(lua_State* lua) {
-    // Another finaliser may still reach the userdata; it then counts as destroyed.
-    if (Box* box = Box::At(lua, 1); box && box->kind == Box::Kind::Shared) {
-        box->object = nullptr;
-        box->Owner().reset();
+    // Another finaliser may still reach the userdata, so what it holds stays until Lua has freed it.
+    auto& interpreter = *static_cast<Interpreter*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    try {
+        if (Box* box = Box::At(lua, 1); box && box->Holds() && !box->finalised) interpreter.finalised.Keep(1, *box);
+    } catch (...) {  // NOLINT(bugprone-empty-catch): with no memory left, the box holds its object for good.
     }
     return 0;
 }

@@ -100,9 +100,13 @@ private:
 
 }  // namespace
 
-Interpreter::Interpreter() : lua(NewLua()) {}
+Interpreter::Interpreter() : lua(NewLua()) { finalised.Start(); }
 
-Interpreter::~Interpreter() { lua_close(lua); }
+Interpreter::~Interpreter() {
+    finalised.Close();
+    lua_close(lua);
+    finalised.ReleaseAll();
+}
 
 std::shared_ptr<Engine::HeldValue> Interpreter::Hold(lua_State* thread, int slot) {
     return std::make_shared<Held>(shared_from_this(), thread, slot);

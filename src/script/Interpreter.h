@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/Binder.h"
+#include "script/Finalised.h"
 
 namespace Script {
 
@@ -33,6 +34,7 @@ public:
     };
 
     lua_State* const lua;
+    Finalised finalised{lua};
     Binder binder{*this};
     int references = 0;
 

@@ -128,6 +128,7 @@ void LuaStack::PushBorrowed(const Type& type, void* object, Engine::Handle guard
     Box& box = Box::Push(lua, type, Box::Kind::Borrowed, 0);
     box.object = object;
     box.guard = guard;
+    guard.Hold(true);  // Until Lua has freed the box: see `Finalised`.
     Remember(box);
 }
 

@@ -158,15 +158,24 @@ Table State::NewTable() {
 }
 
 void State::CollectGarbage() {
-    Interpreter::Frame frame(*interpreter);
-    lua_pushcfunction(interpreter->lua, [](lua_State* lua) { return lua_gc(lua, LUA_GCCOLLECT, 0); });
-    frame.Call(noArguments, noResults);
-}
-
-void State::ForEachReachableObject(FunctionRef<void(Object&)> visit) {
-    CollectGarbage();
-    const Interpreter::Frame frame(*interpreter);
-    interpreter->binder.ForEachKnownObject(interpreter->lua, visit);
+    // What one cycle finalises, the next frees. A finaliser that raises stops a cycle, which the next goes on with;
+    // its error is raised once the collection is done.
+    Finalised& finalised = interpreter->finalised;
+    std::string raised;
+    for (int cycle = 0, attempts = 0; cycle < 2 && attempts < 100; ++attempts) {
+        const double before = finalised.Finalisations();
+        try {
+            Interpreter::Frame frame(*interpreter);
+            lua_pushcfunction(interpreter->lua, [](lua_State* lua) { return lua_gc(lua, LUA_GCCOLLECT, 0); });
+            frame.Call(noArguments, noResults);
+        } catch (const std::exception& error) {
+            if (raised.empty()) raised = error.what();
+            continue;
+        }
+        cycle = finalised.Finalisations() == before ? 2 : cycle + 1;
+    }
+    finalised.Settle();
+    if (!raised.empty()) throw Engine::Error(raised);
 }
 
 int State::ReferenceCount() const { return interpreter->references; }

@@ -45,10 +45,8 @@ public:
 
     Table Globals();
     Table NewTable();
+    /// A full collection, after which nothing unreachable holds an engine object. Raises what a finaliser raises.
     void CollectGarbage();
-
-    /// After a full collection: every engine object that a Lua value still stands for.
-    void ForEachReachableObject(Engine::FunctionRef<void(Engine::Object&)> visit);
 
     /// How many references native code holds.
     int ReferenceCount() const;

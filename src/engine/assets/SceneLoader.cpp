@@ -16,6 +16,7 @@ namespace {
 struct Scenes {
     std::vector<std::string> builtIn;
     std::vector<std::string> loaded;  ///< The oldest first.
+    Event<> singleLoaded;
 };
 
 bool SameName(std::string_view a, std::string_view b) { return Text::ToLower(a) == Text::ToLower(b); }
@@ -66,7 +67,10 @@ void Load(const SceneAsset& scene, SceneMode mode) {
     if (!IsLoaded(kept->GetName())) loaded.push_back(scene.GetName());
     if (loaded.size() == 1) SetActive(scene.GetName());
     scene.Open();
+    if (mode == SceneMode::Single) Lasting<Scenes>().singleLoaded.RaiseGuarded();
 }
+
+Event<>& SingleLoaded() { return Lasting<Scenes>().singleLoaded; }
 
 std::shared_ptr<Operation> LoadAsync(std::string name, SceneMode mode) {
     return InNextFrame([name = std::move(name), mode] {

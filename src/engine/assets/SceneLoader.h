@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/base/Operation.h"
 
 namespace Engine {
@@ -31,6 +32,9 @@ std::shared_ptr<Operation> UnloadAsync(std::string name);
 std::shared_ptr<Operation> UnloadAsync(int buildIndex);
 
 bool IsLoaded(std::string_view name);
+
+/// Raised when a single load has opened its scene. What it unloaded is gone at the end of the frame.
+Event<>& SingleLoaded();
 
 /// Objects made without a parent belong to the active scene. False, and no change, when that scene is not loaded.
 bool SetActive(std::string_view name);

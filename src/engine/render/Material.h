@@ -58,7 +58,6 @@ public:
     ShaderPass Adjusted(ShaderPass pass) const;
 
     Object& Clone() const override;
-    void ForEachOtherReference(FunctionRef<void(Object&)> visit) const override { values.ForEachTexture(visit); }
 
     Ref<Shader> shader;
     Vec2 mainTextureScale{1, 1};

@@ -35,11 +35,6 @@ Color PropertyBlock::GetColor(std::string_view name) const {
     return {value.x, value.y, value.z, value.w};
 }
 
-void PropertyBlock::ForEachTexture(FunctionRef<void(Object&)> visit) const {
-    for (const Property& property : properties)
-        if (Texture* texture = property.texture) visit(*texture);
-}
-
 Texture* PropertyBlock::GetTexture(std::string_view name) const {
     const Property* property = Find(name);
     return property ? property->texture.Get() : nullptr;

@@ -43,8 +43,6 @@ public:
 
     void Clear() { properties.clear(); }
 
-    void ForEachTexture(FunctionRef<void(Object&)> visit) const;
-
 private:
     Property& Entry(std::string_view name, Kind kind);
 

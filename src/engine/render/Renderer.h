@@ -50,8 +50,6 @@ public:
     /// Whether it is active and in the view of an active camera.
     bool IsVisible() const;
 
-    void ForEachOtherReference(FunctionRef<void(Object&)> visit) const override { properties.ForEachTexture(visit); }
-
     Color color;               ///< Multiplies the colours of its vertices.
     PropertyBlock properties;  ///< These come before the materials' values.
     int sortingOrder = 0;      ///< Among what is transparent, a greater order is drawn later.

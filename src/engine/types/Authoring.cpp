@@ -50,10 +50,6 @@ T FromNumbers(const ContentNode& node) {
 }  // namespace
 
 Object* CopyMap::operator()(Object* source) const {
-    if (seen) {
-        if (source) (*seen)(*source);
-        return source;
-    }
     const auto found = copies.find(source);
     return found == copies.end() ? source : found->second;
 }
@@ -78,17 +74,6 @@ void CopyFields(const Type& type, const void* from, void* to, const CopyMap& cop
 
 void CopyFields(const Object& from, Object& to, const CopyMap& copies) {
     CopyFields(DescribedType(from), dynamic_cast<const void*>(&from), dynamic_cast<void*>(&to), copies);
-}
-
-void ForEachReference(const Object& object, FunctionRef<void(Object&)> visit) {
-    const CopyMap seen(visit);
-    void* self = dynamic_cast<void*>(const_cast<Object*>(&object));
-    for (const Type* type = object.GetType(); type; type = type->base) {
-        for (const Field& field : type->fields)
-            if (field.refer) field.refer(self, seen);
-        if (type->base) self = type->toBase(self);
-    }
-    object.ForEachOtherReference(visit);
 }
 
 std::int64_t LoadEnum(const Type& type, const ContentNode& node) {

@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "engine/base/FunctionRef.h"
 #include "engine/types/ContentNode.h"
 #include "engine/types/Type.h"
 
@@ -23,11 +22,6 @@ struct Curve;
 /// While a tree of objects is copied: the copy of each of them, so that references within the tree follow.
 class CopyMap {
 public:
-    CopyMap() = default;
-
-    /// Copies nothing, and tells `seen` of every object that a copy refers to.
-    explicit CopyMap(FunctionRef<void(Object&)> seen) : seen(seen) {}
-
     void Add(const Object& source, Object& copy) { copies.emplace(&source, &copy); }
 
     /// An object outside the tree stands for itself.
@@ -35,7 +29,6 @@ public:
 
 private:
     std::unordered_map<const Object*, Object*> copies;
-    std::optional<FunctionRef<void(Object&)>> seen;
 };
 
 /// Sets the authored fields that `node` gives, in the order of their description, base class first.
@@ -46,10 +39,6 @@ void LoadFields(Object& object, const ContentNode& node, std::initializer_list<s
 
 void CopyFields(const Type& type, const void* from, void* to, const CopyMap& copies);
 void CopyFields(const Object& from, Object& to, const CopyMap& copies);
-
-/// Every object that `object` refers to: through its authored fields, the data members that hold references, and
-/// what it says of itself (`Object::ForEachOtherReference`). An object may come more than once.
-void ForEachReference(const Object& object, FunctionRef<void(Object&)> visit);
 
 std::int64_t LoadEnum(const Type& type, const ContentNode& node);
 
@@ -112,16 +101,6 @@ struct AuthoredReference {
 
 template <class T>
 struct Authoring<Ref<T>> : AuthoredReference<T, Ref<T>> {};
-
-/// Whether a value of `T` is a reference to an engine object, or a list of them.
-template <class T>
-inline constexpr bool holdsReferences = false;
-template <class T>
-inline constexpr bool holdsReferences<Ref<T>> = std::is_base_of_v<Object, T>;
-template <class T>
-inline constexpr bool holdsReferences<T*> = std::is_base_of_v<Object, T>;
-template <class T>
-inline constexpr bool holdsReferences<std::vector<T>> = holdsReferences<T>;
 
 template <class T>
 struct Authoring<T*> : AuthoredReference<T, T*> {};

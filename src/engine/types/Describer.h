@@ -80,12 +80,6 @@ public:
                 Authoring<Value>::Copy(Reach<member>(const_cast<void*>(from)), Reach<member>(to), copies);
             };
         }
-        if constexpr (std::is_member_pointer_v<decltype(member)> && (Who::loads || holdsReferences<Value>)) {
-            field.refer = [](const void* self, const CopyMap& seen) {
-                std::remove_cv_t<Value> scratch{};
-                Authoring<std::remove_cv_t<Value>>::Copy(Reach<member>(const_cast<void*>(self)), scratch, seen);
-            };
-        }
         type.AddField(name, std::move(field));
         return *this;
     }
@@ -106,10 +100,6 @@ public:
                 Value value{};
                 Authoring<Value>::Copy(std::invoke(getter, *static_cast<T*>(const_cast<void*>(from))), value, copies);
                 std::invoke(setter, *static_cast<T*>(to), std::move(value));
-            };
-            field.refer = [](const void* self, const CopyMap& seen) {
-                Value scratch{};
-                Authoring<Value>::Copy(std::invoke(getter, *static_cast<T*>(const_cast<void*>(self))), scratch, seen);
             };
         }
         type.AddField(name, std::move(field));

@@ -30,6 +30,7 @@ struct ObjectTable {
 
     std::vector<Object*> objects;
     std::vector<std::int32_t> ids;
+    std::vector<Handle::Count> holders;
     std::vector<std::uint32_t> freeSlots;
     std::int32_t lastId = 0;
     std::multimap<double, Ref<Object>> doomed;
@@ -42,13 +43,20 @@ Object::Object() {
         table.freeSlots.push_back(static_cast<std::uint32_t>(table.objects.size()));
         table.objects.emplace_back();
         table.ids.emplace_back();
+        table.holders.emplace_back();
         Handle::liveIds = table.ids.data();
+        Handle::holders = table.holders.data();
     }
     handle.slot = table.freeSlots.back();
     handle.id = ++table.lastId;
     table.freeSlots.pop_back();
     table.objects[handle.slot] = this;
     table.ids[handle.slot] = handle.id;
+    table.holders[handle.slot] = {};
+}
+
+Handle::Count HoldersOf(const Object& object) {
+    return object.IsAlive() ? Handle::holders[object.GetHandle().slot] : Handle::Count{};
 }
 
 const Type* Object::GetType() const {

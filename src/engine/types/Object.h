@@ -7,8 +7,6 @@
 #include <typeinfo>
 #include <utility>
 
-#include "engine/base/FunctionRef.h"
-
 namespace Engine {
 
 class Type;
@@ -20,9 +18,26 @@ struct Handle {
 
     bool IsAlive() const { return id != 0 && liveIds[slot] == id; }
 
+    /// One more holder of the object, and one fewer; both do nothing once it is destroyed. See `HoldersOf`.
+    void Hold(bool byScript = false) const {
+        if (IsAlive()) ++(byScript ? holders[slot].scriptValues : holders[slot].references);
+    }
+    void Release(bool byScript = false) const {
+        if (IsAlive()) --(byScript ? holders[slot].scriptValues : holders[slot].references);
+    }
+
+    /// Who holds an object: the live `Ref`s to it, and the script values that stand for it, until the script's
+    /// memory has let go of them.
+    struct Count {
+        std::uint32_t references = 0;
+        std::uint32_t scriptValues = 0;
+    };
+
 private:
     friend class Object;
+    friend Count HoldersOf(const class Object& object);
     static inline std::int32_t* liveIds = nullptr;  ///< By slot.
+    static inline Count* holders = nullptr;         ///< By slot.
 };
 
 /// The base of what the engine owns: scene objects, components and assets. Main thread only.
@@ -50,9 +65,6 @@ public:
 
     /// A new object with the same authored fields, named name + "(Clone)". See `Instantiate`.
     virtual Object& Clone() const;
-
-    /// Tells `visit` of the objects it refers to that its described fields do not show. See `ForEachReference`.
-    virtual void ForEachOtherReference(FunctionRef<void(Object&)> /*visit*/) const {}
 
 protected:
     virtual ~Object() = default;
@@ -90,21 +102,39 @@ void DestroyLater(Object* object, float seconds = 0);
 
 std::size_t LiveObjectCount();
 
+/// Whatever holds an engine object holds it in a `Ref`, or is a script value: so an object with no holders can be
+/// reached by nobody, except through a plain pointer, which lasts only until the end of the frame.
+Handle::Count HoldersOf(const Object& object);
+
 [[noreturn]] void RaiseMissing(const std::type_info& type, bool wasSet);
 
 /// A reference to an engine object that tests false once the object is destroyed, and raises when used then.
-/// `T` may be incomplete where a `Ref` is only declared, copied or tested.
+/// While the object lives, it counts as one of its holders. `T` may be incomplete where a `Ref` is only declared,
+/// copied or tested.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : pointer(object), handle(object ? object->GetHandle() : Handle{}) {}
+    Ref(T* object) : pointer(object), handle(object ? object->GetHandle() : Handle{}) { handle.Hold(); }
     Ref(T& object) : Ref(&object) {}
 
     template <class Derived>
         requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
-    Ref(const Ref<Derived>& other) : pointer(other.Get()), handle(other.GetHandle()) {}
+    Ref(const Ref<Derived>& other) : pointer(other.Get()), handle(other.GetHandle()) {
+        handle.Hold();
+    }
+
+    // A moved-from reference still refers: moving is copying.
+    Ref(const Ref& other) noexcept : pointer(other.pointer), handle(other.handle) { handle.Hold(); }
+    Ref& operator=(const Ref& other) noexcept {
+        other.handle.Hold();
+        handle.Release();
+        pointer = other.pointer;
+        handle = other.handle;
+        return *this;
+    }
+    ~Ref() { handle.Release(); }
 
     /// Null when unset or destroyed.
     T* Get() const { return handle.IsAlive() ? pointer : nullptr; }

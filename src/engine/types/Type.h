@@ -54,7 +54,6 @@ struct Field {
     Invoker set = nullptr;
     void (*load)(void* object, const ContentNode&) = nullptr;
     void (*copy)(const void* from, void* to, const CopyMap&) = nullptr;
-    void (*refer)(const void* object, const CopyMap& seen) = nullptr;  ///< Copies the value into the void.
 };
 
 enum class Operator { Add, Subtract, Multiply, Divide, Negate, Length, Index, Assign, Call };

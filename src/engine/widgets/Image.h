@@ -48,10 +48,6 @@ public:
     /// The sprite's texture coordinates within its border. All zero without a sprite.
     Rect GetInnerUv() const;
 
-    void ForEachOtherReference(FunctionRef<void(Object&)> visit) const override {
-        if (overrideSprite) visit(*overrideSprite);
-    }
-
     Texture* GetMainTexture() const override { return sprite ? sprite->texture.Get() : nullptr; }
     float GetPreferredWidth() const override { return GetNativeSize().x; }
     float GetPreferredHeight() const override { return GetNativeSize().y; }

@@ -1,9 +1,8 @@
-#include <unordered_set>
-
+#include "engine/assets/SceneLoader.h"
 #include "engine/base/Lasting.h"
+#include "engine/base/Loop.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/Scene.h"
-#include "engine/types/Authoring.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/widgets/CanvasRenderer.h"
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/SizeFitter.h"
@@ -43,48 +42,90 @@ private:
     std::vector<std::pair<Ref<Image>, float>> hidden;
 };
 
-/// The pictures that downloads have made. Each new one frees those of the earlier ones that nothing can reach any
-/// more: no component in the scene, active or not, and no Lua value once a full collection has let go of the rest.
+/// The pictures that downloads have made, each freed once nothing holds it (see `Engine::HoldersOf`): no reference
+/// of the engine's or of the game's, and no script value. A look costs little, but one is taken only when the pictures
+/// not yet freed pass a budget, and after a single scene load: at most once a frame, at its start, when whatever the
+/// frame before destroyed has let go of them.
 class DownloadedPictures {
 public:
+    DownloadedPictures() {
+        Loop::Add(Phase::Io, [this] {
+            if (due) Sweep();
+        });
+        SceneLoader::SingleLoaded().Add([this] { due = true; });
+    }
+
     /// Once it is on show. A raw image has no sprite.
     void Add(Texture& texture, Sprite* sprite = nullptr) {
-        if (!pictures.empty()) FreeUnreachable();
-        pictures.push_back({texture, sprite});
+        const std::size_t bytes = 4 * std::size_t(texture.GetWidth()) * std::size_t(texture.GetHeight());
+        pictures.push_back({texture.GetHandle(), &texture, sprite ? sprite->GetHandle() : Handle{}, sprite, bytes});
+        pixelBytes += bytes;
+        due = due || pictures.size() > keptCount + budgetCount || pixelBytes > keptBytes + budgetBytes;
     }
 
 private:
+    // So many pictures can wait to be freed. A list of avatars makes a few dozen small ones; a few large ones take
+    // as much memory.
+    static constexpr std::size_t budgetCount = 16;
+    static constexpr std::size_t budgetBytes = std::size_t(16) << 20;
+
+    /// Not a holder: a plain pointer that is good while the handle lives.
     struct Picture {
-        Ref<Texture> texture;
-        Ref<Sprite> sprite;
+        Handle textureHandle;
+        Texture* texture;
+        Handle spriteHandle;
+        Sprite* sprite;
+        std::size_t bytes;
     };
 
-    void FreeUnreachable() {
-        std::unordered_set<const Object*> reached;
-        std::vector<Object*> pending;
-        const auto reach = [&](Object& object) {
-            if (reached.insert(&object).second) pending.push_back(&object);
-        };
-        for (Engine::Component* component : Scene::FindComponents<Engine::Component>(true)) reach(*component);
-        if (const Manager::LuaManager* scripts = BaseBehaviour::luaMgr())
-            if (Script::State* lua = scripts->Lua()) lua->ForEachReachableObject(reach);
-        while (!pending.empty()) {
-            Object& next = *pending.back();
-            pending.pop_back();
-            ForEachReference(next, reach);
-        }
+    void Sweep() {
+        due = false;
+        // Those that only script values hold may be garbage: a full collection tells, when there are enough of them.
+        if (FreeUnheld() > 0 && pictures.size() > budgetCount)
+            if (const Manager::LuaManager* scripts = BaseBehaviour::luaMgr())
+                if (Script::State* lua = scripts->Lua()) {
+                    Guarded([&] { lua->CollectGarbage(); });
+                    FreeUnheld();
+                }
+        keptCount = pictures.size();
+        keptBytes = pixelBytes;
+    }
 
-        const auto free = [&](auto& picture) {
-            if (!reached.contains(picture.Get())) Destroy(picture);
-        };
-        std::erase_if(pictures, [&](Picture& picture) {
-            free(picture.sprite);
-            free(picture.texture);
-            return !picture.texture && !picture.sprite;
+    /// Answers how many only script values hold.
+    std::size_t FreeUnheld() {
+        std::size_t heldByScripts = 0;
+        std::erase_if(pictures, [&](const Picture& picture) {
+            // A sprite destroyed now still holds its texture until the end of the frame.
+            bool spriteLetGo = false;
+            if (picture.spriteHandle.IsAlive()) {
+                const Handle::Count holders = HoldersOf(*picture.sprite);
+                if (holders.references + holders.scriptValues > 0) {
+                    heldByScripts += holders.references == 0;
+                    return false;
+                }
+                spriteLetGo = picture.sprite->texture.Get() == picture.texture;
+                Destroy(picture.sprite);
+            }
+            if (picture.textureHandle.IsAlive()) {
+                Handle::Count holders = HoldersOf(*picture.texture);
+                holders.references -= spriteLetGo;
+                if (holders.references + holders.scriptValues > 0) {
+                    heldByScripts += holders.references == 0;
+                    return false;
+                }
+                Destroy(picture.texture);
+            }
+            pixelBytes -= picture.bytes;
+            return true;
         });
+        return heldByScripts;
     }
 
     std::vector<Picture> pictures;
+    std::size_t pixelBytes = 0;
+    std::size_t keptCount = 0;  ///< Still held at the last look.
+    std::size_t keptBytes = 0;
+    bool due = false;
 };
 
 /// The downloaded texture, if there is one. Logs the outcome under the routine's name.
@@ -159,8 +200,8 @@ Routine LuaBehaviour::DownSprite(Ref<Image> image, std::string url) {
     Texture* texture = image ? Report(request, "DownSprite") : nullptr;
     if (!texture) co_return;
     image->SetSprite(&Create<Sprite>(*texture));
-    Lasting<DownloadedPictures>().Add(*texture, image->GetSprite());
     Lasting<HiddenImages>().Reveal(*image, alpha);
+    Lasting<DownloadedPictures>().Add(*texture, image->GetSprite());
 }
 
 Routine LuaBehaviour::DownCircleSprite(RawCircleImage* image, std::string url) {

@@ -128,27 +128,92 @@ TEST_F(LuaBehaviourTest, AnImageThatFailedToLoadGetsItsAlphaBackWithTheNextSucce
     EXPECT_EQ(std::ranges::count(Lines(), "=========DownSprite失败======="), 2);
 }
 
-TEST_F(LuaBehaviourTest, ADownloadedPictureLastsWhileAComponentOrALuaValueReachesIt) {
+// Each road holds one downloaded picture while many more are downloaded, dropped and collected.
+TEST_F(LuaBehaviourTest, ADownloadedPictureLastsWhateverHoldsIt) {
     LocalServices services{*this};
     WriteFile("server/a.png", Png(6, 2));
+    WriteFile("content/stand.template.json", R"({"name": "stand", "components": [{"type": "SpriteRenderer"}]})");
     SetGlobal("site", services.web.Url("/a.png"));
+    SetGlobal("template", static_cast<SceneObject*>(Content().Load("stand.template.json", TypeOf<SceneObject>())));
     ShowShop(R"({"name": "a", "components": [{"type": "Image"}]},
-                {"name": "b", "active": false, "components": [{"type": "SpriteRenderer"}]})");
+                {"name": "b", "active": false, "components": [{"type": "SpriteRenderer"}, {"type": "BuildingMsg"}]})");
     Play(R"(
         local image, stand = part("Shop/a", Engine.Image), part("Shop/b", Engine.SpriteRenderer)
+        local building = part("Shop/b", BuildingMsg)
         local function download()
             Engine.WaitFor(shop:DownSprite(image, site))
             return image.sprite
         end
-        stand.sprite = download()
-        kept = download()
-        download()
-        local before = Engine.Object.liveCount
-        download()
-        equal(Engine.Object.liveCount, before)
-        equal(stand.sprite.texture.width, 6)
-        equal(kept.texture.width, 6)
+        local function shown(s) return s.texture end
+        local roads = {
+            {"an inactive component", function(s) stand.sprite = s end, function() return shown(stand.sprite) end},
+            {"a template", function(s) template:GetComponent(Engine.SpriteRenderer).sprite = s end,
+                function() return shown(template:GetComponent(Engine.SpriteRenderer).sprite) end},
+            {"a global", function(s) kept = s end, function() return shown(kept) end},
+            {"a manager's map", function(s) BaseBehaviour.dataMgr.headObj["k"] = s end,
+                function() return shown(BaseBehaviour.dataMgr.headObj["k"]) end},
+            {"a map of lists", function(s) building.dic2Uobjs["k"] = {s} end,
+                function() return shown(building.dic2Uobjs["k"][1]) end},
+            {"a load's value", function(s) load = LoaderBytesVO.New(true, "x", "x") load.data = s end,
+                function() return shown(load.data) end},
+            {"a property block", function(s) block = Engine.PropertyBlock.New() block:SetTexture("_MainTex", s.texture) end,
+                function() return block:GetTexture("_MainTex") end},
+            {"a sprite that a finaliser brings back", function(s)
+                getmetatable(newproxy(true)).__gc = function() back = s end
+            end, function() return shown(back) end},
+            {"a block that a finaliser brings back", function(s)
+                local b = Engine.PropertyBlock.New()
+                b:SetTexture("_MainTex", s.texture)
+                getmetatable(newproxy(true)).__gc = function() backBlock = b end
+            end, function() return backBlock:GetTexture("_MainTex") end},
+        }
+        for _, road in ipairs(roads) do road[2](download()) end
+        for round = 1, 3 do
+            for _ = 1, 20 do download() end
+            collectgarbage("collect")
+            Engine.WaitFrames(2)
+        end
+        for _, road in ipairs(roads) do equal(road[1] .. " " .. road[3]().width, road[1] .. " 6") end
     )");
+}
+
+// Whatever a download leaves behind is freed, however many there are, and a finaliser that raises stops no download.
+TEST_F(LuaBehaviourTest, DownloadedPicturesThatNothingHoldsAreFreed) {
+    LocalServices services{*this};
+    WriteFile("server/a.png", Png(6, 2));
+    SetGlobal("site", services.web.Url("/a.png"));
+    ShowShop(R"({"name": "a", "components": [{"type": "Image"}]})");
+    Play(R"(
+        local image = part("Shop/a", Engine.Image)
+        local function downloadOnto(target, read)
+            Engine.WaitFor(shop:DownSprite(target, site))
+            if read then return target.sprite end
+        end
+        local function onCopies(count)
+            for _ = 1, count do
+                local copy = Engine.Object.Instantiate(image.object)
+                downloadOnto(copy:GetComponent(Engine.Image), true)
+                Engine.Object.Destroy(copy)
+            end
+            Engine.WaitFrames(2)
+            return Engine.Object.liveCount
+        end
+        local after20 = onCopies(20)
+        near(onCopies(280), after20, 2 * 2 * 16)
+
+        -- Only script values, now garbage, hold these; the collection that frees them meets a finaliser that raises.
+        collectgarbage("stop")
+        do getmetatable(newproxy(true)).__gc = function() error("a finaliser raised") end end
+        local before = Engine.Object.liveCount
+        for _ = 1, 20 do
+            downloadOnto(image, true)
+            equal(image.color.a, 1)
+        end
+        Engine.WaitFrames(2)
+        collectgarbage("restart")
+        assert(Engine.Object.liveCount < before + 20)
+    )");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("a finaliser raised")));
 }
 
 TEST_F(LuaBehaviourTest, AnimationsCallBackOncePerEnd) {
