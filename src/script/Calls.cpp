@@ -204,7 +204,8 @@ int Collect(lua_State* lua) {
     // Another finaliser may still reach the userdata, so what it holds stays until Lua has freed it.
     auto& interpreter = *static_cast<Interpreter*>(lua_touserdata(lua, lua_upvalueindex(1)));
     try {
-        if (Box* box = Box::At(lua, 1); box && box->Holds() && !box->finalised) interpreter.finalised.Keep(1, *box);
+        if (Box* box = Box::At(lua, 1); box && box->Holds() && !box->finalised)
+            interpreter.finalised.Keep(lua, 1, *box);
     } catch (...) {  // NOLINT(bugprone-empty-catch): with no memory left, the box holds its object for good.
     }
     return 0;

@@ -13,28 +13,29 @@ void Finalised::Start() {
     lua_setfield(lua, -2, "__mode");
     lua_setmetatable(lua, -2);
     boxes = luaL_ref(lua, LUA_REGISTRYINDEX);
-    PushSentinel();
+    PushSentinel(lua);
     lua_pop(lua, 1);
 }
 
 /// An unreferenced userdata, whose finaliser runs once in every cycle and makes the next one.
-void Finalised::PushSentinel() {
-    *static_cast<Finalised**>(lua_newuserdata(lua, sizeof(Finalised*))) = this;
-    lua_newtable(lua);
-    lua_pushcfunction(lua, &OnCycle);
-    lua_setfield(lua, -2, "__gc");
-    lua_setmetatable(lua, -2);
+void Finalised::PushSentinel(lua_State* thread) {
+    *static_cast<Finalised**>(lua_newuserdata(thread, sizeof(Finalised*))) = this;
+    lua_newtable(thread);
+    lua_pushcfunction(thread, &OnCycle);
+    lua_setfield(thread, -2, "__gc");
+    lua_setmetatable(thread, -2);
 }
 
-int Finalised::OnCycle(lua_State* lua) {
-    Finalised& self = **static_cast<Finalised**>(lua_touserdata(lua, 1));
+// A finaliser runs on whichever thread was running when the collector reached it.
+int Finalised::OnCycle(lua_State* thread) {
+    Finalised& self = **static_cast<Finalised**>(lua_touserdata(thread, 1));
     if (self.closing) return 0;
-    self.Settle();
-    self.PushSentinel();
+    self.Settle(thread);
+    self.PushSentinel(thread);
     return 0;
 }
 
-void Finalised::Keep(int slot, Box& box) {
+void Finalised::Keep(lua_State* thread, int slot, Box& box) {
     Kept entry{++lastSerial, {}, nullptr};
     if (box.kind == Box::Kind::Shared) {
         entry.owner = new std::shared_ptr<void>(std::move(box.Owner()));
@@ -44,21 +45,23 @@ void Finalised::Keep(int slot, Box& box) {
         entry.held = box.guard;
     }
     box.finalised = true;
+    // In the table first: what the insertion allocates may run another cycle's settling.
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, boxes);
+    lua_pushvalue(thread, slot);
+    lua_pushnumber(thread, entry.serial);
+    lua_rawset(thread, -3);
+    lua_pop(thread, 1);
     kept.push_back(entry);
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, boxes);
-    lua_pushvalue(lua, slot);
-    lua_pushnumber(lua, entry.serial);
-    lua_rawset(lua, -3);
-    lua_pop(lua, 1);
 }
 
-void Finalised::Settle() {
-    if (kept.empty() || settling || !lua_checkstack(lua, 4)) return;
+void Finalised::Settle(lua_State* thread) {
+    if (kept.empty() || settling || !lua_checkstack(thread, 4)) return;
     settling = true;
     present.clear();
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, boxes);
-    for (lua_pushnil(lua); lua_next(lua, -2) != 0; lua_pop(lua, 1)) present.push_back(lua_tonumber(lua, -1));
-    lua_pop(lua, 1);
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, boxes);
+    for (lua_pushnil(thread); lua_next(thread, -2) != 0; lua_pop(thread, 1))
+        present.push_back(lua_tonumber(thread, -1));
+    lua_pop(thread, 1);
     std::sort(present.begin(), present.end());
 
     // Letting go may run destructors that make more userdata, and end in more finalisers.

@@ -25,11 +25,12 @@ public:
     /// Every collection cycle then lets go of what the userdata freed in it held. Once, before any box is made.
     void Start();
 
-    /// In the finaliser of the box at `slot`.
-    void Keep(int slot, Box& box);
+    /// In the finaliser of the box at `slot` of `thread`.
+    void Keep(lua_State* thread, int slot, Box& box);
 
     /// Lets go of what the freed userdata held. Safe inside a finaliser, and from what letting go runs.
-    void Settle();
+    void Settle() { Settle(lua); }
+    void Settle(lua_State* thread);
 
     /// Before the state is closed, which finalises every userdata.
     void Close() { closing = true; }
@@ -48,7 +49,7 @@ private:
     };
 
     static int OnCycle(lua_State* lua);
-    void PushSentinel();
+    void PushSentinel(lua_State* thread);
     static void Release(Kept& kept);
 
     lua_State* const lua;

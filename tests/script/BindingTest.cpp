@@ -214,3 +214,32 @@ TEST_F(BindingTest, ScriptsComeFromTheLoaderAlone) {
     )lua");
     EXPECT_RAISES(Script::FileLoader().AddSearchFolder("c:/Tessary/"), "c:/Tessary/ is not an absolute path");
 }
+
+namespace {
+
+// A script value counts among the holders of its engine object until Lua has freed it; one that a finaliser brings
+// back, or a shared value that it brings back, goes on working and holding.
+TEST_F(BindingTest, AScriptValueHoldsItsObjectUntilLuaFreesIt) {
+    SceneObject& object = SceneObject::Create("held");
+    const auto scriptHolders = [&] { return HoldersOf(object).scriptValues; };
+    SetGlobal("object", &object);
+    EXPECT_EQ(scriptHolders(), 1u);
+    Lua("local again = object; object = nil; return again");
+    State().CollectGarbage();
+    EXPECT_EQ(scriptHolders(), 0u);
+
+    SetGlobal("object", &object);
+    Lua(R"(
+        local kept, list = object, {1, 2}
+        object = nil
+        getmetatable(newproxy(true)).__gc = function() back, backList = kept, list end
+    )");
+    for (int cycle = 0; cycle < 4; ++cycle) Lua("coroutine.wrap(collectgarbage)()");
+    EXPECT_EQ(scriptHolders(), 1u);
+    EXPECT_EQ(Eval<std::string>("back.name"), "held");
+    Lua("back = nil");
+    State().CollectGarbage();
+    EXPECT_EQ(scriptHolders(), 0u);
+}
+
+}  // namespace

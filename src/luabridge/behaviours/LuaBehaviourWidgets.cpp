@@ -1,6 +1,4 @@
-#include "engine/assets/SceneLoader.h"
 #include "engine/base/Lasting.h"
-#include "engine/base/Loop.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/CanvasRenderer.h"
@@ -8,6 +6,7 @@
 #include "engine/widgets/SizeFitter.h"
 #include "engine/widgets/SkeletonGraphic.h"
 #include "luabridge/behaviours/LuaBehaviour.h"
+#include "luabridge/images/DownloadedPictures.h"
 #include "luabridge/images/PictureRequest.h"
 #include "luabridge/images/RawCircleImage.h"
 #include "luabridge/state/LuaManager.h"
@@ -40,92 +39,6 @@ public:
 
 private:
     std::vector<std::pair<Ref<Image>, float>> hidden;
-};
-
-/// The pictures that downloads have made, each freed once nothing holds it (see `Engine::HoldersOf`): no reference
-/// of the engine's or of the game's, and no script value. A look costs little, but one is taken only when the pictures
-/// not yet freed pass a budget, and after a single scene load: at most once a frame, at its start, when whatever the
-/// frame before destroyed has let go of them.
-class DownloadedPictures {
-public:
-    DownloadedPictures() {
-        Loop::Add(Phase::Io, [this] {
-            if (due) Sweep();
-        });
-        SceneLoader::SingleLoaded().Add([this] { due = true; });
-    }
-
-    /// Once it is on show. A raw image has no sprite.
-    void Add(Texture& texture, Sprite* sprite = nullptr) {
-        const std::size_t bytes = 4 * std::size_t(texture.GetWidth()) * std::size_t(texture.GetHeight());
-        pictures.push_back({texture.GetHandle(), &texture, sprite ? sprite->GetHandle() : Handle{}, sprite, bytes});
-        pixelBytes += bytes;
-        due = due || pictures.size() > keptCount + budgetCount || pixelBytes > keptBytes + budgetBytes;
-    }
-
-private:
-    // So many pictures can wait to be freed. A list of avatars makes a few dozen small ones; a few large ones take
-    // as much memory.
-    static constexpr std::size_t budgetCount = 16;
-    static constexpr std::size_t budgetBytes = std::size_t(16) << 20;
-
-    /// Not a holder: a plain pointer that is good while the handle lives.
-    struct Picture {
-        Handle textureHandle;
-        Texture* texture;
-        Handle spriteHandle;
-        Sprite* sprite;
-        std::size_t bytes;
-    };
-
-    void Sweep() {
-        due = false;
-        // Those that only script values hold may be garbage: a full collection tells, when there are enough of them.
-        if (FreeUnheld() > 0 && pictures.size() > budgetCount)
-            if (const Manager::LuaManager* scripts = BaseBehaviour::luaMgr())
-                if (Script::State* lua = scripts->Lua()) {
-                    Guarded([&] { lua->CollectGarbage(); });
-                    FreeUnheld();
-                }
-        keptCount = pictures.size();
-        keptBytes = pixelBytes;
-    }
-
-    /// Answers how many only script values hold.
-    std::size_t FreeUnheld() {
-        std::size_t heldByScripts = 0;
-        std::erase_if(pictures, [&](const Picture& picture) {
-            // A sprite destroyed now still holds its texture until the end of the frame.
-            bool spriteLetGo = false;
-            if (picture.spriteHandle.IsAlive()) {
-                const Handle::Count holders = HoldersOf(*picture.sprite);
-                if (holders.references + holders.scriptValues > 0) {
-                    heldByScripts += holders.references == 0;
-                    return false;
-                }
-                spriteLetGo = picture.sprite->texture.Get() == picture.texture;
-                Destroy(picture.sprite);
-            }
-            if (picture.textureHandle.IsAlive()) {
-                Handle::Count holders = HoldersOf(*picture.texture);
-                holders.references -= spriteLetGo;
-                if (holders.references + holders.scriptValues > 0) {
-                    heldByScripts += holders.references == 0;
-                    return false;
-                }
-                Destroy(picture.texture);
-            }
-            pixelBytes -= picture.bytes;
-            return true;
-        });
-        return heldByScripts;
-    }
-
-    std::vector<Picture> pictures;
-    std::size_t pixelBytes = 0;
-    std::size_t keptCount = 0;  ///< Still held at the last look.
-    std::size_t keptBytes = 0;
-    bool due = false;
 };
 
 /// The downloaded texture, if there is one. Logs the outcome under the routine's name.
@@ -201,7 +114,7 @@ Routine LuaBehaviour::DownSprite(Ref<Image> image, std::string url) {
     if (!texture) co_return;
     image->SetSprite(&Create<Sprite>(*texture));
     Lasting<HiddenImages>().Reveal(*image, alpha);
-    Lasting<DownloadedPictures>().Add(*texture, image->GetSprite());
+    DownloadedPictures::Instance().Add(*texture, image->GetSprite());
 }
 
 Routine LuaBehaviour::DownCircleSprite(RawCircleImage* image, std::string url) {
@@ -216,7 +129,7 @@ Routine LuaBehaviour::DownTexture(Ref<RawImage> image, std::string url, Function
     Texture* texture = image ? Report(request, "DownTexture") : nullptr;
     if (!texture) co_return;
     image->texture = texture;
-    Lasting<DownloadedPictures>().Add(*texture);
+    DownloadedPictures::Instance().Add(*texture);
     if (endFun) endFun();
 }
 

@@ -173,7 +173,10 @@ TEST_F(LuaBehaviourTest, ADownloadedPictureLastsWhateverHoldsIt) {
             collectgarbage("collect")
             Engine.WaitFrames(2)
         end
-        for _, road in ipairs(roads) do equal(road[1] .. " " .. road[3]().width, road[1] .. " 6") end
+        for _, road in ipairs(roads) do
+            local ok, texture = pcall(road[3])
+            equal(road[1] .. " " .. (ok and texture.width or tostring(texture)), road[1] .. " 6")
+        end
     )");
 }
 
@@ -199,19 +202,19 @@ TEST_F(LuaBehaviourTest, DownloadedPicturesThatNothingHoldsAreFreed) {
             return Engine.Object.liveCount
         end
         local after20 = onCopies(20)
-        near(onCopies(280), after20, 2 * 2 * 16)
+        near(onCopies(280), after20, 2 * (16 + 64))  -- A sprite and its texture, for each that the budgets let wait.
 
         -- Only script values, now garbage, hold these; the collection that frees them meets a finaliser that raises.
         collectgarbage("stop")
         do getmetatable(newproxy(true)).__gc = function() error("a finaliser raised") end end
         local before = Engine.Object.liveCount
-        for _ = 1, 20 do
+        for _ = 1, 70 do
             downloadOnto(image, true)
             equal(image.color.a, 1)
         end
         Engine.WaitFrames(2)
         collectgarbage("restart")
-        assert(Engine.Object.liveCount < before + 20)
+        assert(Engine.Object.liveCount < before + 70)
     )");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("a finaliser raised")));
 }
