@@ -178,6 +178,16 @@ void State::CollectGarbage() {
     if (!raised.empty()) throw Engine::Error(raised);
 }
 
+void State::StepGarbage(std::size_t kilobytes) {
+    Interpreter::Frame frame(*interpreter);
+    lua_pushcfunction(interpreter->lua, [](lua_State* lua) {
+        lua_gc(lua, LUA_GCSTEP, static_cast<int>(lua_tonumber(lua, 1)));
+        return 0;
+    });
+    const double amount = static_cast<double>(std::min<std::size_t>(kilobytes, std::size_t(1) << 30));
+    frame.Call([amount](Stack& stack) { Engine::Push(stack, amount); }, noResults);
+}
+
 int State::ReferenceCount() const { return interpreter->references; }
 
 }  // namespace Script

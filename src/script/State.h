@@ -48,6 +48,9 @@ public:
     /// A full collection, after which nothing unreachable holds an engine object. Raises what a finaliser raises.
     void CollectGarbage();
 
+    /// The collector's work for so much new memory, as if the scripts had made it. Raises what a finaliser raises.
+    void StepGarbage(std::size_t kilobytes);
+
     /// How many references native code holds.
     int ReferenceCount() const;
 

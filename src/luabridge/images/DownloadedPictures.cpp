@@ -1,29 +1,35 @@
 #include "luabridge/images/DownloadedPictures.h"
 
+#include <algorithm>
+
 #include "core/framework/BaseBehaviour.h"
 #include "engine/assets/SceneLoader.h"
-#include "engine/base/Lasting.h"
 #include "engine/base/Loop.h"
 #include "luabridge/state/LuaManager.h"
 
 using namespace Engine;
 
-DownloadedPictures::DownloadedPictures(std::function<void()> collect) : collect(std::move(collect)) {
+DownloadedPictures::DownloadedPictures(Collector collector) : collector(std::move(collector)) {
     Loop::Add(Phase::Io, [this] {
         if (due) Sweep();
     });
-    SceneLoader::SingleLoaded().Add([this] { due = true; });
+    SceneLoader::SingleLoaded().Add([this] { due = inFull = true; });
 }
 
 DownloadedPictures& DownloadedPictures::Instance() {
-    struct Game : DownloadedPictures {
-        Game()
-            : DownloadedPictures([] {
-                  if (const Velmor::Manager::LuaManager* scripts = BaseBehaviour::luaMgr())
-                      if (Script::State* lua = scripts->Lua()) lua->CollectGarbage();
-              }) {}
+    static const auto scripts = [] {
+        const Velmor::Manager::LuaManager* manager = BaseBehaviour::luaMgr();
+        return manager ? manager->Lua() : nullptr;
     };
-    return Lasting<Game>();
+    static DownloadedPictures& game = *new DownloadedPictures({
+        [](std::size_t kilobytes) {
+            if (Script::State* lua = scripts()) lua->StepGarbage(kilobytes);
+        },
+        [] {
+            if (Script::State* lua = scripts()) lua->CollectGarbage();
+        },
+    });
+    return game;
 }
 
 void DownloadedPictures::Add(Texture& texture, Sprite* sprite) {
@@ -35,23 +41,29 @@ void DownloadedPictures::Add(Texture& texture, Sprite* sprite) {
 
 void DownloadedPictures::Sweep() {
     due = false;
-    // Those that only script values hold may be garbage, which a full collection lets go of.
-    if (const Held held = FreeUnheld(); held.count >= collectionCount || held.bytes >= collectionBytes) {
-        Guarded(collect);
+    // Those that only script values hold may be garbage, which the scripts' collector lets go of.
+    const std::size_t worth = FreeUnheld();
+    if (std::exchange(inFull, false)) {
+        if (worth > 0 || pictures.size() > keptCount) {
+            Guarded(collector.collect);
+            FreeUnheld();
+        }
+    } else if (worth > 0) {
+        Guarded([&] { collector.step(worth >> 10); });
         FreeUnheld();
     }
     keptCount = pictures.size();
     keptBytes = pixelBytes;
 }
 
-DownloadedPictures::Held DownloadedPictures::FreeUnheld() {
-    Held byScripts;
-    const auto heldStill = [&](Handle::Count holders, const Picture& picture) {
+std::size_t DownloadedPictures::FreeUnheld() {
+    std::size_t worth = 0;
+    const auto heldStill = [&](Handle::Count holders, Picture& picture) {
         if (holders.references + holders.scriptValues == 0) return false;
-        if (holders.references == 0) byScripts.count += 1, byScripts.bytes += picture.bytes;
+        if (holders.references == 0 && !std::exchange(picture.told, true)) worth += std::max(picture.bytes, leastWorth);
         return true;
     };
-    std::erase_if(pictures, [&](const Picture& picture) {
+    std::erase_if(pictures, [&](Picture& picture) {
         // A sprite destroyed now still holds its texture until the end of the frame.
         bool spriteLetGo = false;
         if (picture.spriteHandle.IsAlive()) {
@@ -68,5 +80,5 @@ DownloadedPictures::Held DownloadedPictures::FreeUnheld() {
         pixelBytes -= picture.bytes;
         return true;
     });
-    return byScripts;
+    return worth;
 }

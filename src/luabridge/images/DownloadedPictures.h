@@ -13,8 +13,13 @@
 /// whatever the frame before destroyed has let go of them. Main thread only.
 class DownloadedPictures {
 public:
-    /// `collect` is a full collection of the scripts' memory, which may raise.
-    explicit DownloadedPictures(std::function<void()> collect);
+    /// How the scripts' memory is collected: in steps, as for so many new kilobytes, or in full. Both may raise.
+    struct Collector {
+        std::function<void(std::size_t kilobytes)> step;
+        std::function<void()> collect;
+    };
+
+    explicit DownloadedPictures(Collector collector);
     DownloadedPictures(const DownloadedPictures&) = delete;
     DownloadedPictures& operator=(const DownloadedPictures&) = delete;
 
@@ -31,10 +36,10 @@ public:
     static constexpr std::size_t budgetCount = 16;
     static constexpr std::size_t budgetBytes = std::size_t(16) << 20;
 
-    // A full collection of the scripts' memory costs as much as they hold, so it waits for more of the pictures that
-    // only script values hold.
-    static constexpr std::size_t collectionCount = 64;
-    static constexpr std::size_t collectionBytes = std::size_t(32) << 20;
+    /// A picture that only script values hold is let go of by the scripts' collector, which is told of it as of so
+    /// much new memory (its pixels, and no less than this for the rest): the collector then keeps pace with pictures
+    /// as with the scripts' own garbage, at a cost that grows with the picture and not with the scripts' memory.
+    static constexpr std::size_t leastWorth = std::size_t(64) << 10;
 
 private:
     /// Not a holder: a plain pointer, good while its handle lives.
@@ -44,22 +49,19 @@ private:
         Engine::Handle spriteHandle;
         Engine::Sprite* sprite;
         std::size_t bytes;
-    };
-
-    struct Held {
-        std::size_t count = 0;
-        std::size_t bytes = 0;
+        bool told = false;  ///< The collector knows of it.
     };
 
     void Sweep();
 
-    /// Answers what only script values hold.
-    Held FreeUnheld();
+    /// Answers the worth of those that only script values hold, and of which the collector has not been told.
+    std::size_t FreeUnheld();
 
-    std::function<void()> collect;
+    Collector collector;
     std::vector<Picture> pictures;
     std::size_t pixelBytes = 0;
     std::size_t keptCount = 0;  ///< Still held at the last look.
     std::size_t keptBytes = 0;
     bool due = false;
+    bool inFull = false;  ///< At a single scene load.
 };
