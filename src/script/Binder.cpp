@@ -31,15 +31,6 @@ constexpr Metamethod metamethods[] = {
     {Operator::Call, "__call", &Calls::Method},
 };
 
-void PushCopyOfTable(lua_State* lua) {
-    lua_newtable(lua);
-    for (lua_pushnil(lua); lua_next(lua, -3);) {
-        lua_pushvalue(lua, -2);
-        lua_insert(lua, -2);
-        lua_rawset(lua, -4);
-    }
-}
-
 /// Replaces the table on top with the table under `name` in it, which is made if there is none.
 void Descend(lua_State* lua, const std::string& name) {
     lua_pushstring(lua, name.c_str());
@@ -121,13 +112,8 @@ void Binder::MakeMetatables(lua_State* lua, const Type& type) {
         lua_setfield(lua, -2, metamethod.name);
     }
 
-    // Only what owns something has a finaliser: it would double the cost of a vector.
+    // No userdata has a finaliser: `Holdings` lets go of what they hold.
     Tables made;
-    PushCopyOfTable(lua);
-    lua_pushlightuserdata(lua, &interpreter);
-    lua_pushcclosure(lua, &Calls::Collect, 1);
-    lua_setfield(lua, -2, "__gc");
-    made.owningMetatable = luaL_ref(lua, LUA_REGISTRYINDEX);
     made.metatable = luaL_ref(lua, LUA_REGISTRYINDEX);
 
     lua_newtable(lua);

@@ -10,7 +10,7 @@
 namespace Script {
 
 /// The head of every userdata that stands for a native value. After it comes a copy of the value, or the
-/// `std::shared_ptr` that shares it (once finalised, a pointer to it: see `Finalised`), or nothing for a borrowed one.
+/// pointer to the `std::shared_ptr` that shares it (see `Holdings`), or nothing for a borrowed one.
 struct Box {
     enum class Kind : std::uint32_t { Copy, Borrowed, Shared };
 
@@ -30,14 +30,7 @@ struct Box {
     void* Object() const { return guard.id == 0 || guard.IsAlive() ? object : nullptr; }
 
     void* Payload() { return this + 1; }
-    std::shared_ptr<void>& Owner() {
-        return finalised ? **static_cast<std::shared_ptr<void>**>(Payload())
-                         : *static_cast<std::shared_ptr<void>*>(Payload());
-    }
-
-    /// Whether it keeps its object: a shared one, or an engine object (through its guard), which then counts it
-    /// among its holders. Only these have a finaliser.
-    bool Holds() const { return kind == Kind::Shared || (kind == Kind::Borrowed && guard.id != 0); }
+    std::shared_ptr<void>& Owner() { return **static_cast<std::shared_ptr<void>**>(Payload()); }
 
     std::uintptr_t ExpectedMark() const { return reinterpret_cast<std::uintptr_t>(this) ^ 0x9E3779B97F4A7C15u; }
 
@@ -46,7 +39,6 @@ struct Box {
     void* object;
     Engine::Handle guard;
     Kind kind;
-    bool finalised = false;
 };
 
 }  // namespace Script

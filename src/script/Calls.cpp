@@ -3,7 +3,6 @@
 #include "engine/base/Error.h"
 #include "engine/types/Marshal.h"
 #include "script/Binder.h"
-#include "script/Interpreter.h"
 #include "script/LuaStack.h"
 
 namespace Script::Calls {
@@ -198,17 +197,6 @@ int ToString(lua_State* lua) {
     const std::string text = box ? Describe(*box) : "";
     lua_pushlstring(lua, text.data(), text.size());
     return 1;
-}
-
-int Collect(lua_State* lua) {
-    // Another finaliser may still reach the userdata, so what it holds stays until Lua has freed it.
-    auto& interpreter = *static_cast<Interpreter*>(lua_touserdata(lua, lua_upvalueindex(1)));
-    try {
-        if (Box* box = Box::At(lua, 1); box && box->Holds() && !box->finalised)
-            interpreter.finalised.Keep(lua, 1, *box);
-    } catch (...) {  // NOLINT(bugprone-empty-catch): with no memory left, the box holds its object for good.
-    }
-    return 0;
 }
 
 }  // namespace Script::Calls

@@ -19,6 +19,5 @@ int Assign(lua_State* lua);
 
 int Equal(lua_State* lua);
 int ToString(lua_State* lua);
-int Collect(lua_State* lua);
 
 }  // namespace Script::Calls

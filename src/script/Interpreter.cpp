@@ -100,12 +100,12 @@ private:
 
 }  // namespace
 
-Interpreter::Interpreter() : lua(NewLua()) { finalised.Start(); }
+Interpreter::Interpreter() : lua(NewLua()) { holdings.Start(); }
 
 Interpreter::~Interpreter() {
-    finalised.Close();
+    holdings.Close();
     lua_close(lua);
-    finalised.ReleaseAll();
+    holdings.ReleaseAll();
 }
 
 std::shared_ptr<Engine::HeldValue> Interpreter::Hold(lua_State* thread, int slot) {

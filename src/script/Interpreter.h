@@ -1,7 +1,7 @@
 #pragma once
 
 #include "script/Binder.h"
-#include "script/Finalised.h"
+#include "script/Holdings.h"
 
 namespace Script {
 
@@ -34,7 +34,7 @@ public:
     };
 
     lua_State* const lua;
-    Finalised finalised{lua};
+    Holdings holdings{lua};
     Binder binder{*this};
     int references = 0;
 

@@ -128,15 +128,17 @@ void LuaStack::PushBorrowed(const Type& type, void* object, Engine::Handle guard
     Box& box = Box::Push(lua, type, Box::Kind::Borrowed, 0);
     box.object = object;
     box.guard = guard;
-    guard.Hold(true);  // Until Lua has freed the box: see `Finalised`.
+    if (guard.id != 0) interpreter.holdings.Add(lua, guard, nullptr);
     Remember(box);
 }
 
 void LuaStack::PushShared(const Type& type, std::shared_ptr<void> object) {
     if (PushKnown(type, object.get())) return;
-    Box& box = Box::Push(lua, type, Box::Kind::Shared, sizeof object);
-    box.object = object.get();
-    new (box.Payload()) std::shared_ptr<void>(std::move(object));
+    auto owner = std::make_unique<std::shared_ptr<void>>(std::move(object));
+    Box& box = Box::Push(lua, type, Box::Kind::Shared, sizeof(std::shared_ptr<void>*));
+    box.object = owner->get();
+    new (box.Payload()) std::shared_ptr<void>*(owner.get());
+    interpreter.holdings.Add(lua, {}, std::move(owner));
     Remember(box);
 }
 

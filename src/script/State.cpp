@@ -158,23 +158,19 @@ Table State::NewTable() {
 }
 
 void State::CollectGarbage() {
-    // What one cycle finalises, the next frees. A finaliser that raises stops a cycle, which the next goes on with;
-    // its error is raised once the collection is done.
-    Finalised& finalised = interpreter->finalised;
+    // A finaliser that raises stops the cycle, which the next call goes on with.
     std::string raised;
-    for (int cycle = 0, attempts = 0; cycle < 2 && attempts < 100; ++attempts) {
-        const double before = finalised.Finalisations();
+    for (int attempt = 0; attempt < 100; ++attempt) {
         try {
             Interpreter::Frame frame(*interpreter);
             lua_pushcfunction(interpreter->lua, [](lua_State* lua) { return lua_gc(lua, LUA_GCCOLLECT, 0); });
             frame.Call(noArguments, noResults);
+            break;
         } catch (const std::exception& error) {
             if (raised.empty()) raised = error.what();
-            continue;
         }
-        cycle = finalised.Finalisations() == before ? 2 : cycle + 1;
     }
-    finalised.Settle();
+    interpreter->holdings.Settle();
     if (!raised.empty()) throw Engine::Error(raised);
 }
 
