@@ -246,10 +246,22 @@ TEST_F(TableTest, AnUnreadableFileWarnsAndLeavesTheEarlierTable) {
     nested('\0', 1, -1, 1, 0);
     for (int id = 1; id < 100'000; ++id) nested('\20', id, 1);
 
-    for (const std::string& bytes :
-         {std::string(R"({"name": "Fo)"), std::string(), LinkTableStream(true), endless.bytes, nested.bytes,
-          FoodTableStream("Config.MenuTable", true, true), FoodTableStream("FoodTable", false, true),
-          FoodTableStream("FoodTable", true, false), FoodTableStream("FoodTableItem", true, true)}) {
+    std::vector<std::string> files = {R"({"name": "Fo)",
+                                      "",
+                                      LinkTableStream(true),
+                                      endless.bytes,
+                                      nested.bytes,
+                                      FoodTableStream("Config.MenuTable", true, true),
+                                      FoodTableStream("FoodTable", false, true),
+                                      FoodTableStream("FoodTable", true, false),
+                                      FoodTableStream("FoodTableItem", true, true)};
+    // Runs of number characters that are no JSON number stay malformed, whatever the column they stand in.
+    for (const char* column : {"id", "model"})
+        for (const char* malformed : {"1e400e5", "01e400", "1e400.5.5", "-01e400", "1e400e", "0123456789012345678901"})
+            files.push_back(fmt::format(R"({{"name": "FoodTable", "items": [{{"{}": {}}}]}})", column, malformed));
+
+    for (const std::string& bytes : files) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
         const std::size_t before = Lines(LogKind::Warning).size();
         const std::string file = WriteData("Tables/FoodTable.bytes", bytes);
         tables.loadOneTable("FoodTable");

@@ -98,8 +98,34 @@ private:
     std::vector<std::optional<element>> values;
 };
 
-/// Whether the parser refuses the number: beyond the range of a double, or a whole number beyond 64 bits.
+/// Whether the text is one number as JSON writes it: an optional minus, an integer part without a leading zero, then
+/// an optional fraction and exponent, each with at least one digit.
+bool IsJsonNumber(std::string_view text) {
+    std::size_t i = 0;
+    const auto at = [&](std::string_view set) { return i < text.size() && set.find(text[i]) != set.npos; };
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (at("0123456789")) ++i;
+        return i > from;
+    };
+    if (at("-")) ++i;
+    if (at("0"))
+        ++i;
+    else if (!digits())
+        return false;
+    if (at(".") && (++i, !digits())) return false;
+    if (at("eE")) {
+        ++i;
+        if (at("+-")) ++i;
+        if (!digits()) return false;
+    }
+    return i == text.size();
+}
+
+/// Whether the parser refuses the number: beyond the range of a double, or a whole number beyond 64 bits. A run of
+/// number characters that is no JSON number is malformed, and stays so.
 bool IsBeyondParsing(std::string_view number) {
+    if (!IsJsonNumber(number)) return false;
     const char* const end = number.data() + number.size();
     if (number.find_first_of(".eE") == std::string_view::npos) {
         const bool negative = number.starts_with('-');

@@ -200,8 +200,8 @@ TEST_F(CSUtilManagerTest, EveryOtherOperationActsOnWhatItNames) {
     /// Sees the clears that nothing on the screen could show without a display.
     struct ClearWatcher : Painter {
         void Clear(RenderTexture& target, bool depth, bool color, Color background) override {
-            clears.push_back(
-                fmt::format("{}x{} {} {} {}", target.GetWidth(), target.GetHeight(), depth, color, background.a));
+            clears.push_back(fmt::format("{}x{} {} {} {} {} {} {}", target.GetWidth(), target.GetHeight(), depth, color,
+                                         background.r, background.g, background.b, background.a));
         }
         std::vector<std::string> clears;
     } watcher;
@@ -297,7 +297,7 @@ TEST_F(CSUtilManagerTest, EveryOtherOperationActsOnWhatItNames) {
             Engine.WaitUntil(function() return #pings == 2 end)
             equal(pings[1], -1); equal(pings[2], -1))lua");
     EXPECT_THAT(Lines(), IsSupersetOf({"低配100=PlannerShadow", "高配0=PlannerShadow"}));
-    EXPECT_THAT(watcher.clears, ElementsAre(fmt::format("{}x{} true true 1", Device::Current().screenWidth,
+    EXPECT_THAT(watcher.clears, ElementsAre(fmt::format("{}x{} true true 0 0 0 1", Device::Current().screenWidth,
                                                         Device::Current().screenHeight)));
     Painter::Install(nullptr);
 
