@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/bundles/AssetBundleManager.h"
+#include "content/update/ExtractManager.h"
 #include "content/update/UpdateManager.h"
 #include "core/config/AppConst.h"
 #include "core/framework/BaseBehaviour.h"
@@ -128,8 +129,8 @@ Routine AssetBundleManager::OnLoadAssetBundle(std::string abName) {
         const auto record = std::make_shared<AssetBundleInfo>(bundle, opening->loaders);
         if (!m_LoadedAssetBundles.emplace(abName, record).second) bundle->Unload();
         Log::Info("======assetBundle=============" + abName);
-    } else if (UpdateManager* lists = BaseBehaviour::updateMgr(); lists && CheckExistAssetOutSide(abName)) {
-        lists->ForgetFile(abName);  // Damaged: the list must not go on calling it current.
+    } else if (open->IsDamaged() && CheckExistAssetOutSide(abName)) {
+        Guarded([&] { ForgetDamaged(abName); });  // Whatever that does, this open ends.
     }
     opening->ended = true;
     m_AssetBundleLoadingList.erase(abName);
@@ -141,6 +142,23 @@ Routine AssetBundleManager::JoinOpening(std::string abName, std::shared_ptr<Open
         Log::Info("1等待" + abName);
         co_await Seconds(pollInterval);
     }
+}
+
+void AssetBundleManager::ForgetDamaged(const std::string& abName) {
+    UpdateManager* lists = BaseBehaviour::updateMgr();
+    if (!lists || !lists->ForgetFile(abName)) return;
+    if (!dontCheckDownLoadList.contains(abName) && CheckDownloadAB(abName))
+        return Log::Warning("{} in the data folder does not open, and is fetched again when next loaded", abName);
+    if (!lists->CheckInnerFileContain("res/" + abName))
+        return Log::Warning("{} in the data folder does not open, and neither the server nor the package replaces it",
+                            abName);
+    Log::Warning("{} in the data folder does not open, and is taken back from the package", abName);
+    BaseBehaviour::StartCoroutine(TakeBackFromPackage(abName));
+}
+
+Routine AssetBundleManager::TakeBackFromPackage(std::string abName) {
+    co_await Require(BaseBehaviour::extractMgr(), "the extract manager").ExtractFile("res/" + abName);
+    Require(BaseBehaviour::updateMgr(), "the update manager").RecordPackageFile(abName);
 }
 
 /// Counts one reference of the dependency, opening it if nobody else is about to.
