@@ -7,10 +7,14 @@
 #include "content/update/UpdateManager.h"
 #include "core/config/AppConst.h"
 #include "core/framework/BaseBehaviour.h"
+#include "core/util/Util.h"
+#include "engine/base/Md5.h"
+#include "engine/base/Text.h"
 
 namespace Velmor::Manager {
 
 using namespace Engine;
+using Utility::Util;
 
 namespace {
 
@@ -149,7 +153,9 @@ void AssetBundleManager::ForgetDamaged(const std::string& abName) {
     if (!lists || !lists->ForgetFile(abName)) return;
     if (!dontCheckDownLoadList.contains(abName) && CheckDownloadAB(abName))
         return Log::Warning("{} in the data folder does not open, and is fetched again when next loaded", abName);
-    if (!lists->CheckInnerFileContain("res/" + abName))
+    // The package's copy may be the very bytes that do not open.
+    const std::string* shipped = lists->interFileNameAndMD5.Find("res/" + abName);
+    if (!shipped || Md5::HexOfFile(PathIn(Util::DataPath(), abName)) == Text::ToLower(Text::Trim(*shipped)))
         return Log::Warning("{} in the data folder does not open, and neither the server nor the package replaces it",
                             abName);
     Log::Warning("{} in the data folder does not open, and is taken back from the package", abName);

@@ -211,27 +211,28 @@ TEST_F(BundleLoaderTest, ABundleThatCannotBeReadForWantOfFileHandlesStaysInstall
 }
 
 TEST_F(BundleLoaderTest, ABundleThatDoesNotOpenIsTakenBackFromThePackageUnlessALoadFetchesIt) {
-    WriteManifest(R"({"x/a.kelbund": [], "x/fairy/b.kelbund": [], "x/c.kelbund": []})");
+    WriteManifest(R"({"x/a.kelbund": [], "x/fairy/b.kelbund": [], "x/c.kelbund": [], "x/d.kelbund": []})");
+    const std::string damaged = "damaged since it was installed",
+                      sound = BundleFile{"a", {"a.txt"}, {{"a.txt", ""}}}.Pack();
+    const std::string takenBack = " in the data folder does not open, and is taken back from the package",
+                      lost = " in the data folder does not open, and neither the server nor the package replaces it";
     const struct {
-        const char* name;
-        bool cut, shipped;
-        const char* said;
+        std::string name;
+        bool cut;
+        std::string shipped, said;
     } cases[] = {
-        {"x/a.kelbund", false, true,
-         "x/a.kelbund in the data folder does not open, and is taken back from the package"},
-        {"x/fairy/b.kelbund", true, true,
-         "x/fairy/b.kelbund in the data folder does not open, and is taken back from the package"},
-        {"x/c.kelbund", false, false,
-         "x/c.kelbund in the data folder does not open, and neither the server nor the package replaces it"},
+        {"x/a.kelbund", false, sound, takenBack},
+        {"x/fairy/b.kelbund", true, sound, takenBack},
+        {"x/c.kelbund", false, "", lost},
+        {"x/d.kelbund", false, damaged, lost},
     };
     std::vector<std::string> installed, shipped;
     for (const auto& test : cases) {
-        WriteData("res/" + std::string(test.name), "damaged since it was installed");
-        installed.emplace_back(test.name);
-        if (!test.shipped) continue;
-        Files::Write(Util::AppContentPath() + "res/" + test.name,
-                     BundleFile{test.name, {"a.txt"}, {{"a.txt", ""}}}.Pack());
-        shipped.emplace_back(test.name);
+        WriteData("res/" + test.name, damaged);
+        installed.push_back(test.name);
+        if (test.shipped.empty()) continue;
+        Files::Write(Util::AppContentPath() + "res/" + test.name, test.shipped);
+        shipped.push_back(test.name);
     }
     Start();
     ReadLists(installed, shipped);
@@ -239,17 +240,18 @@ TEST_F(BundleLoaderTest, ABundleThatDoesNotOpenIsTakenBackFromThePackageUnlessAL
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         AppConst::bDoCutFirstPackage = test.cut;
-        SetGlobal("name", std::string(test.name));
+        SetGlobal("name", test.name);
         Play(R"(res:LoadAssetAsync(name, nil, nil, error)
                 Engine.WaitSeconds(1))");
-        EXPECT_THAT(TakeErrors(), ElementsAre("OnLoadAsset22--->>>" + std::string(test.name)));
-        EXPECT_THAT(Forgotten(), Contains(test.said).Times(1));
-        if (!test.shipped) {
+        EXPECT_THAT(TakeErrors(), ElementsAre("OnLoadAsset22--->>>" + test.name));
+        EXPECT_THAT(Forgotten(), Contains(test.name + test.said).Times(1));
+        if (test.said == lost) {
             EXPECT_THAT(Listed(), Not(HasSubstr(test.name)));
+            EXPECT_EQ(Files::Read(Util::DataPath() + "res/" + test.name), damaged);
             continue;
         }
         const std::string shippedFile = Util::AppContentPath() + "res/" + test.name;
-        EXPECT_EQ(Files::Read(Util::DataPath() + "res/" + test.name), Files::Read(shippedFile));
+        EXPECT_EQ(Files::Read(Util::DataPath() + "res/" + test.name), test.shipped);
         EXPECT_THAT(Listed(), HasSubstr(Line(shippedFile, test.name)));
         Play(R"(equal(#load(name), 1))");
     }
