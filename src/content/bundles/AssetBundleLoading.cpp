@@ -3,13 +3,18 @@
 #include <algorithm>
 
 #include "content/bundles/AssetBundleManager.h"
+#include "content/update/ExtractManager.h"
 #include "content/update/UpdateManager.h"
 #include "core/config/AppConst.h"
 #include "core/framework/BaseBehaviour.h"
+#include "core/util/Util.h"
+#include "engine/base/Md5.h"
+#include "engine/base/Text.h"
 
 namespace Velmor::Manager {
 
 using namespace Engine;
+using Utility::Util;
 
 namespace {
 
@@ -128,8 +133,8 @@ Routine AssetBundleManager::OnLoadAssetBundle(std::string abName) {
         const auto record = std::make_shared<AssetBundleInfo>(bundle, opening->loaders);
         if (!m_LoadedAssetBundles.emplace(abName, record).second) bundle->Unload();
         Log::Info("======assetBundle=============" + abName);
-    } else if (UpdateManager* lists = BaseBehaviour::updateMgr(); lists && CheckExistAssetOutSide(abName)) {
-        lists->ForgetFile(abName);  // Damaged: the list must not go on calling it current.
+    } else if (open->IsDamaged() && CheckExistAssetOutSide(abName)) {
+        Guarded([&] { ForgetDamaged(abName); });  // Whatever that does, this open ends.
     }
     opening->ended = true;
     m_AssetBundleLoadingList.erase(abName);
@@ -141,6 +146,25 @@ Routine AssetBundleManager::JoinOpening(std::string abName, std::shared_ptr<Open
         Log::Info("1等待" + abName);
         co_await Seconds(pollInterval);
     }
+}
+
+void AssetBundleManager::ForgetDamaged(const std::string& abName) {
+    UpdateManager* lists = BaseBehaviour::updateMgr();
+    if (!lists || !lists->ForgetFile(abName)) return;
+    if (!dontCheckDownLoadList.contains(abName) && CheckDownloadAB(abName))
+        return Log::Warning("{} in the data folder does not open, and is fetched again when next loaded", abName);
+    // The package's copy may be the very bytes that do not open.
+    const std::string* shipped = lists->interFileNameAndMD5.Find("res/" + abName);
+    if (!shipped || Md5::HexOfFile(PathIn(Util::DataPath(), abName)) == Text::ToLower(Text::Trim(*shipped)))
+        return Log::Warning("{} in the data folder does not open, and neither the server nor the package replaces it",
+                            abName);
+    Log::Warning("{} in the data folder does not open, and is taken back from the package", abName);
+    BaseBehaviour::StartCoroutine(TakeBackFromPackage(abName));
+}
+
+Routine AssetBundleManager::TakeBackFromPackage(std::string abName) {
+    co_await Require(BaseBehaviour::extractMgr(), "the extract manager").ExtractFile("res/" + abName);
+    Require(BaseBehaviour::updateMgr(), "the update manager").RecordPackageFile(abName);
 }
 
 /// Counts one reference of the dependency, opening it if nobody else is about to.

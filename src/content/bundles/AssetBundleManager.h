@@ -128,6 +128,11 @@ private:
     bool IsWaitingOn(const std::string& waiter, const std::string& abName) const;
     bool IsStillOpening(const std::string& abName) const;
 
+    /// The data folder's copy does not open: it is fetched when next loaded, where a load would fetch it; else the
+    /// package's copy takes its place, where the package holds one.
+    void ForgetDamaged(const std::string& abName);
+    static Engine::Routine TakeBackFromPackage(std::string abName);
+
     void RemoveAssetBundleUnloadingList(const std::string& abName);
     void DropReference(const std::string& abName, bool isForce);
 

@@ -68,8 +68,13 @@ public:
     /// Records that the bundle has been downloaded, and so is what the server offers.
     void CheckSaveFile(const std::string& abName);
 
-    /// Records that the data folder's copy of the bundle is not the server's, so that it is fetched when next needed.
-    void ForgetFile(const std::string& abName);
+    /// Records that the data folder's copy of the bundle is no longer installed, because it does not open. False when
+    /// the list did not name it; false too, with a warning, when the list cannot be written: then only this run
+    /// forgets it.
+    bool ForgetFile(const std::string& abName);
+
+    /// Records the package's copy of the bundle, which has just taken the place of one that did not open.
+    void RecordPackageFile(const std::string& abName);
 
     bool IsAssetBundleNeedUpdate(const std::string& abName) const;
     bool CheckInnerFileContain(const std::string& name) const { return interFileNameAndMD5.contains(name); }

@@ -1,5 +1,6 @@
 // UpdateManager: the file lists.
 
+#include <algorithm>
 #include <span>
 
 #include "content/update/ContentFiles.h"
@@ -35,6 +36,11 @@ Routine ReadList(const char* name, Lines& kept, Digests& digests) {
     Feed(std::span(lines).first(half), digests);
     co_await NextFrame();
     Feed(std::span(lines).subspan(half), digests);
+}
+
+/// The data folder's, whole.
+void WriteFileList(const Lines& lines) {
+    Files::Write(ContentFiles::InData(ContentFiles::fileList), Text::Join(lines, "\n") + "\n");
 }
 
 enum class Match { Whole, Ending };
@@ -88,7 +94,7 @@ void UpdateManager::CheckSaveFile(const std::string& abName) {
     if (!recorded) recorded = record(Match::Ending);
     if (!recorded) return Log::Error("no abName:{}", abName);
 
-    Files::Write(ContentFiles::InData(ContentFiles::fileList), Text::Join(localFilesLines, "\n") + "\n");
+    WriteFileList(localFilesLines);
     Log::Info("{}{}", recorded, abName);
 
     const std::string key = abName.starts_with("res") && abName != AppConst::ResIndexFile ? abName : "res/" + abName;
@@ -98,13 +104,34 @@ void UpdateManager::CheckSaveFile(const std::string& abName) {
         Log::Warning("The server's file list has no {}", key);
 }
 
-void UpdateManager::ForgetFile(const std::string& abName) {
+bool UpdateManager::ForgetFile(const std::string& abName) {
     const std::string key = "res/" + abName;
     if (std::erase_if(localFilesLines, [&](const std::string& line) { return line.starts_with(key + "|"); }) == 0)
-        return;
+        return false;
     localFileNameAndMD5.erase(key);
-    Files::Write(ContentFiles::InData(ContentFiles::fileList), Text::Join(localFilesLines, "\n") + "\n");
-    Log::Warning("{} in the data folder does not open, and is fetched again", abName);
+    try {
+        WriteFileList(localFilesLines);
+        return true;
+    } catch (const Error& error) {
+        Log::Warning(
+            "{} in the data folder does not open, and the file list cannot say so, so the next start opens it "
+            "again: {}",
+            abName, error.what());
+        return false;
+    }
+}
+
+void UpdateManager::RecordPackageFile(const std::string& abName) {
+    const std::string key = "res/" + abName;
+    const auto shipped = std::ranges::find_if(interFilesLines, [&](const std::string& line) {
+        const Lines fields = ContentFiles::Fields(line);
+        return !fields.empty() && fields[0] == key;
+    });
+    if (shipped == interFilesLines.end()) return;
+    std::erase_if(localFilesLines, [&](const std::string& line) { return line.starts_with(key + "|"); });
+    localFilesLines.push_back(*shipped);
+    localFileNameAndMD5[key] = ContentFiles::Fields(*shipped)[1];
+    WriteFileList(localFilesLines);
 }
 
 bool UpdateManager::IsAssetBundleNeedUpdate(const std::string& abName) const {

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetRequest.h"
 
+#include "engine/base/Error.h"
 #include "engine/base/Loop.h"
 #include "engine/base/ThreadPool.h"
 
@@ -29,7 +30,14 @@ std::shared_ptr<AssetRequest> AssetRequest::StartOffThread(std::function<Work()>
 void AssetRequest::Complete() {
     const Work due = std::exchange(work, nullptr);
     if (!due) return;
-    Guarded([&] { assets = due(); });
+    Guarded([&] {
+        try {
+            assets = due();
+        } catch (const Damaged& error) {
+            damaged = true;
+            Log::Warning(error.what());
+        }
+    });
     Finish();
 }
 

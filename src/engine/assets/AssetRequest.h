@@ -11,7 +11,8 @@ namespace Engine {
 
 using AssetList = std::vector<Ref<Object>>;
 
-/// A load that finishes at the start of a later frame. A fault gives an exception line and no assets.
+/// A load that finishes at the start of a later frame. A fault gives an exception line and no assets; so does a
+/// `Damaged` that the work raises, with a warning in place of the exception line.
 class AssetRequest : public Operation {
 public:
     using Work = std::function<AssetList()>;
@@ -27,6 +28,10 @@ public:
 
     const AssetList& GetAssets() const { return assets; }
 
+    /// Whether what was read is damaged, or of another kind, so that reading it again would give nothing either.
+    /// False when it could not be read at all: it is missing, or the process lacked memory or file handles.
+    bool IsDamaged() const { return damaged; }
+
     /// The first asset. Null while there is none, and when it is no `T`.
     template <class T = Object>
     T* GetAsset() const {
@@ -36,6 +41,7 @@ public:
 private:
     Work work;
     AssetList assets;
+    bool damaged = false;
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/Importer.h"
 #include "engine/assets/SceneAsset.h"
+#include "engine/base/Error.h"
 #include "engine/base/Lasting.h"
 #include "engine/base/Text.h"
 #include "engine/base/Zip.h"
@@ -29,9 +30,19 @@ Bundle* Open(std::optional<BundleFile> content) { return content ? &Create<Bundl
 
 AssetList ListOf(Object* asset) { return asset ? AssetList{asset} : AssetList{}; }
 
+/// The request tells a damaged bundle from one that could not be read.
 std::shared_ptr<AssetRequest> OpenAsync(std::function<Zip::Reader()> open) {
     return AssetRequest::StartOffThread([open = std::move(open)]() -> AssetRequest::Work {
-        return [content = TryRead(open)]() mutable { return ListOf(Open(std::move(content))); };
+        try {
+            return [content = BundleFile::Read(open())]() mutable { return ListOf(Open(std::move(content))); };
+        } catch (const Damaged& error) {
+            return [fault = fmt::format("not a bundle: {}", error.what())]() -> AssetList { throw Damaged(fault); };
+        } catch (const std::exception& error) {
+            return [fault = fmt::format("not a bundle: {}", error.what())] {
+                Log::Warning(fault);
+                return AssetList();
+            };
+        }
     });
 }
 

@@ -13,14 +13,21 @@ constexpr const char* indexName = "bundle.json";
 }  // namespace
 
 BundleFile BundleFile::Read(const Zip::Reader& archive) {
-    const ContentNode index = ContentNode::Parse(archive.Read(Require(archive.Find(indexName), indexName)), indexName);
-    BundleFile bundle{index["name"].Text()};
+    const Zip::Entry* indexEntry = archive.Find(indexName);
+    if (!indexEntry) throw Damaged("{} is missing", indexName);
+    const std::string indexText = archive.Read(*indexEntry);
+    BundleFile bundle;
+    try {
+        const ContentNode index = ContentNode::Parse(indexText, indexName);
+        bundle.name = index["name"].Text();
+        for (const ContentNode& path : index["assets"].Elements()) bundle.listed.push_back(path.Text());
+    } catch (const Error& error) {
+        throw Damaged(error.what());
+    }
     for (const Zip::Entry& entry : archive.Entries())
         if (!entry.isFolder && entry.name != indexName) bundle.files[entry.name] = archive.Read(entry);
-    for (const ContentNode& path : index["assets"].Elements()) {
-        if (!bundle.files.contains(path.Text())) path.Fail("no such entry");
-        bundle.listed.push_back(path.Text());
-    }
+    for (const std::string& path : bundle.listed)
+        if (!bundle.files.contains(path)) throw Damaged("{}: {} is no such entry", indexName, path);
     return bundle;
 }
 

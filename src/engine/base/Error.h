@@ -18,6 +18,13 @@ public:
         : std::runtime_error(fmt::vformat(format, fmt::make_format_args(first, rest...))) {}
 };
 
+/// Raised for bytes that are not what they should be: damaged, or of another kind. Reading them again gives the same.
+/// A fault that only kept them from being read (no such file, too many open files, no memory) is a plain `Error`.
+class Damaged : public Error {
+public:
+    using Error::Error;
+};
+
 /// What `pointer` (plain, shared or optional) points at; raises "<what> is missing" when it is null.
 template <class Pointer>
 auto& Require(Pointer&& pointer, std::string_view what) {

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
@@ -27,6 +28,30 @@ constexpr zip_uint32_t usualLevel = 6;
 using Handle = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 using Source = std::unique_ptr<zip_source_t, void (*)(zip_source_t*)>;
 
+/// Whether libzip's error says that the archive's bytes are wrong, and not that they could not be had.
+bool IsDamage(const zip_error_t& error) {
+    switch (zip_error_code_zip(&error)) {
+        case ZIP_ER_ZLIB: return zip_error_code_system(&error) != Z_MEM_ERROR;
+        case ZIP_ER_NOZIP:
+        case ZIP_ER_INCONS:
+        case ZIP_ER_CRC:
+        case ZIP_ER_EOF:
+        case ZIP_ER_COMPRESSED_DATA:
+        case ZIP_ER_MULTIDISK:
+        case ZIP_ER_COMPNOTSUPP:
+        case ZIP_ER_ENCRNOTSUPP:
+        case ZIP_ER_NOPASSWD:
+        case ZIP_ER_WRONGPASSWD: return true;
+        default: return false;
+    }
+}
+
+/// `Damaged` when the error says so.
+[[noreturn]] void Raise(const zip_error_t& error, const std::string& message) {
+    if (IsDamage(error)) throw Damaged(message);
+    throw Error(message);
+}
+
 Source Own(zip_source_t* source) { return {&Require(source, "the archive"), zip_source_free}; }
 
 Handle Open(const Source& source, int flags, std::string_view name) {
@@ -34,7 +59,7 @@ Handle Open(const Source& source, int flags, std::string_view name) {
     zip_error_init(&error);
     const ScopeExit finish([&] { zip_error_fini(&error); });
     zip_t* opened = zip_open_from_source(source.get(), flags, &error);
-    if (!opened) throw Error("cannot open {}: {}", name, zip_error_strerror(&error));
+    if (!opened) Raise(error, fmt::format("cannot open {}: {}", name, zip_error_strerror(&error)));
     zip_source_keep(source.get());  // The archive has taken over one reference.
     return {opened, zip_discard};
 }
@@ -104,8 +129,15 @@ bool NamesAgree(const Source& source, std::uint64_t size) {
 }  // namespace
 
 struct Reader::Archive {
-    [[noreturn]] void Fail(std::string_view entry, std::string_view fault) const {
-        throw Error("cannot unpack \"{}\" from {}: {}", entry, name, fault);
+    [[noreturn]] void Fail(std::string_view entry, std::string_view fault) const { throw Error(Fault(entry, fault)); }
+    [[noreturn]] void FailDamaged(std::string_view entry, std::string_view fault) const {
+        throw Damaged(Fault(entry, fault));
+    }
+    [[noreturn]] void Fail(std::string_view entry, zip_error_t& error) const {
+        Raise(error, Fault(entry, zip_error_strerror(&error)));
+    }
+    std::string Fault(std::string_view entry, std::string_view fault) const {
+        return fmt::format("cannot unpack \"{}\" from {}: {}", entry, name, fault);
     }
 
     void Load(const Source& source) {
@@ -113,10 +145,10 @@ struct Reader::Archive {
         zip_stat_t facts{};
         if (zip_source_stat(source.get(), &facts) == 0 && (facts.valid & ZIP_STAT_SIZE) &&
             facts.size < sizeof emptyArchive)
-            throw Error("cannot open {}: Not a zip archive", name);
+            throw Damaged("cannot open {}: Not a zip archive", name);
 
         zip = Open(source, ZIP_RDONLY, name);
-        if (!NamesAgree(source, facts.size)) throw Error("cannot open {}: a name in it is damaged", name);
+        if (!NamesAgree(source, facts.size)) throw Damaged("cannot open {}: a name in it is damaged", name);
         const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(zip.get(), 0));
         for (zip_uint64_t index = 0; index < count; ++index) entries.push_back(Describe(index));
         for (const Entry& entry : entries) byName.emplace(entry.name, &entry);
@@ -128,7 +160,7 @@ struct Reader::Archive {
         zip_uint32_t attributes = 0;
         if (zip_stat_index(zip.get(), index, ZIP_FL_ENC_RAW, &facts) != 0 || !facts.name ||
             zip_file_get_external_attributes(zip.get(), index, 0, &system, &attributes) != 0)
-            throw Error("cannot list {}: {}", name, zip_strerror(zip.get()));
+            Raise(*zip_get_error(zip.get()), fmt::format("cannot list {}: {}", name, zip_strerror(zip.get())));
 
         Entry entry{.name = facts.name, .size = facts.size, .index = index};
         std::replace(entry.name.begin(), entry.name.end(), '\\', '/');
@@ -169,7 +201,7 @@ const Entry* Reader::Find(std::string_view name) const {
 }
 
 std::string Reader::Read(const Entry& entry, std::size_t limit) const {
-    if (entry.size > limit) archive->Fail(entry.name, "it is too large");
+    if (entry.size > limit) archive->FailDamaged(entry.name, "it is too large");
     std::string bytes;
     ReadInPieces(entry, [&](std::string_view piece) { bytes += piece; });
     return bytes;
@@ -177,15 +209,16 @@ std::string Reader::Read(const Entry& entry, std::size_t limit) const {
 
 void Reader::ReadInPieces(const Entry& entry, FunctionRef<void(std::string_view)> receive) const {
     zip_file_t* file = zip_fopen_index(archive->zip.get(), entry.index, 0);
-    if (!file) archive->Fail(entry.name, zip_strerror(archive->zip.get()));
+    if (!file) archive->Fail(entry.name, *zip_get_error(archive->zip.get()));
     const ScopeExit close([&] { zip_fclose(file); });
 
     for (std::uint64_t left = entry.size;;) {
         char piece[64 * 1024];
         const zip_int64_t count = zip_fread(file, piece, sizeof piece);
-        if (count < 0) archive->Fail(entry.name, zip_file_strerror(file));
+        if (count < 0) archive->Fail(entry.name, *zip_file_get_error(file));
         const auto size = static_cast<std::size_t>(count);
-        if (size > left || (size == 0 && left > 0)) archive->Fail(entry.name, "its size is not the declared one");
+        if (size > left || (size == 0 && left > 0))
+            archive->FailDamaged(entry.name, "its size is not the declared one");
         if (size == 0) return;
         left -= size;
         receive({piece, size});

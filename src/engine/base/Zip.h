@@ -8,7 +8,7 @@
 
 #include "engine/base/FunctionRef.h"
 
-/// Zip archives. What fails raises an error that names the archive.
+/// Zip archives. What fails raises an error that names the archive: `Damaged` when the bytes are at fault.
 namespace Engine::Zip {
 
 struct Entry {

@@ -1,11 +1,15 @@
 #include "content/bundles/AssetBundleManager.h"
 #include "content/bundles/ResourceManager.h"
+#include "content/update/UpdateManager.h"
 #include "core/config/AppConst.h"
 #include "core/util/Util.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/base/Device.h"
 #include "engine/base/Files.h"
+#include "engine/base/Md5.h"
+#include "engine/base/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "support/FileHandles.h"
 #include "support/game/GameTest.h"
 #include "support/game/PackedContent.h"
 
@@ -52,6 +56,31 @@ struct BundleLoaderTest : Support::GameTest {
 
     void WriteManifest(const std::string& bundles) {
         WriteBundle("res", "BundleManifest.manifest.json", R"({"bundles": )" + bundles + "}");
+    }
+
+    /// Lists the data folder's copies of the bundles as installed, and the package's as shipped, and reads the lists.
+    void ReadLists(const std::vector<std::string>& installed, const std::vector<std::string>& shipped = {}) {
+        std::string files, package;
+        for (const std::string& name : installed) files += Line(Util::DataPath() + "res/" + name, name);
+        for (const std::string& name : shipped) package += Line(Util::AppContentPath() + "res/" + name, name);
+        WriteData("files.txt", files);
+        WriteData("interFile.txt", package);
+        SetGlobal("lists", BaseBehaviour::updateMgr()->GetDownloadRes());
+        Play("Engine.WaitFor(lists)");
+    }
+
+    static std::string Line(const std::string& file, const std::string& name) {
+        return fmt::format("res/{}|{}|0\n", name, Md5::HexOfFile(file));
+    }
+
+    static std::string Listed() { return Files::Read(Util::DataPath() + "files.txt"); }
+
+    /// The warnings that say what becomes of a bundle that does not open.
+    std::vector<std::string> Forgotten() const {
+        std::vector<std::string> said;
+        for (const std::string& line : Lines(LogKind::Warning))
+            if (Text::Contains(line, " in the data folder does not open")) said.push_back(line);
+        return said;
     }
 };
 
@@ -131,6 +160,101 @@ TEST_F(BundleLoaderTest, CyclesLoadAndFaultsBlockNoLaterLoad) {
 
     WriteBundle("bad.kelbund");
     Play(R"(equal(#load("user"), 1))");
+}
+
+TEST_F(BundleLoaderTest, EveryLoadOfABundleThatDoesNotOpenIsAnsweredWhenTheFileListCannotBeWritten) {
+    WriteManifest(R"({"x/lone.kelbund": [], "x/user.kelbund": ["x/shared.kelbund"],
+                      "x/other.kelbund": ["x/shared.kelbund"], "x/host.kelbund": ["x/led.kelbund"]})");
+    const std::vector<std::string> sound = {"x/user.kelbund", "x/other.kelbund", "x/host.kelbund"},
+                                   damaged = {"x/lone.kelbund", "x/shared.kelbund", "x/led.kelbund"};
+    for (const std::string& name : sound) WriteBundle(name);
+    for (const std::string& name : damaged) WriteData("res/" + name, "damaged since it was installed");
+    Start();
+    std::vector<std::string> all = sound;
+    all.insert(all.end(), damaged.begin(), damaged.end());
+    ReadLists(all);
+    Files::Remove(Util::DataPath() + "files.txt");
+    Files::CreateFolder(Util::DataPath() + "files.txt");
+
+    // One loads a bundle of its own; two share one open of their dependency; one waits for another's load.
+    Play(R"(for _, name in ipairs{"x/lone", "x/user", "x/other", "x/led", "x/host"} do
+                res:LoadAssetAsync(name, nil, nil, function() error("answered " .. name) end)
+            end
+            Engine.WaitSeconds(2))");
+    EXPECT_THAT(TakeErrors(),
+                UnorderedElementsAre("OnLoadAsset22--->>>x/lone.kelbund", "OnLoadAsset22--->>>x/user.kelbund",
+                                     "OnLoadAsset22--->>>x/other.kelbund", "OnLoadAsset22--->>>x/led.kelbund",
+                                     "OnLoadAsset22--->>>x/host.kelbund"));
+    EXPECT_THAT(Forgotten(), UnorderedElementsAre(StartsWith("x/lone.kelbund"), StartsWith("x/shared.kelbund"),
+                                                  StartsWith("x/led.kelbund")));
+    EXPECT_THAT(Forgotten(), Each(HasSubstr("the next start opens it again")));
+
+    Files::Remove(Util::DataPath() + "files.txt");
+    for (const std::string& name : damaged) WriteBundle(name);
+    Play(R"(for _, name in ipairs{"x/lone", "x/user", "x/other", "x/led", "x/host"} do equal(#load(name), 1) end)");
+}
+
+TEST_F(BundleLoaderTest, ABundleThatCannotBeReadForWantOfFileHandlesStaysInstalled) {
+    WriteManifest(R"({"x/a.kelbund": []})");
+    WriteBundle("x/a.kelbund");
+    Start();
+    ReadLists({"x/a.kelbund"});
+    const std::string listed = Listed();
+    {
+        const Support::NoFreeFileHandle taken;
+        Play(R"(res:LoadAssetAsync("x/a", nil, nil, error))");
+        ASSERT_TRUE(StepUntil([&] { return !TakeErrors().empty(); }));
+    }
+    EXPECT_EQ(Listed(), listed);
+    EXPECT_THAT(Forgotten(), IsEmpty());
+    Play(R"(equal(#load("x/a"), 1))");
+}
+
+TEST_F(BundleLoaderTest, ABundleThatDoesNotOpenIsTakenBackFromThePackageUnlessALoadFetchesIt) {
+    WriteManifest(R"({"x/a.kelbund": [], "x/fairy/b.kelbund": [], "x/c.kelbund": [], "x/d.kelbund": []})");
+    const std::string damaged = "damaged since it was installed",
+                      sound = BundleFile{"a", {"a.txt"}, {{"a.txt", ""}}}.Pack();
+    const std::string takenBack = " in the data folder does not open, and is taken back from the package",
+                      lost = " in the data folder does not open, and neither the server nor the package replaces it";
+    const struct {
+        std::string name;
+        bool cut;
+        std::string shipped, said;
+    } cases[] = {
+        {"x/a.kelbund", false, sound, takenBack},
+        {"x/fairy/b.kelbund", true, sound, takenBack},
+        {"x/c.kelbund", false, "", lost},
+        {"x/d.kelbund", false, damaged, lost},
+    };
+    std::vector<std::string> installed, shipped;
+    for (const auto& test : cases) {
+        WriteData("res/" + test.name, damaged);
+        installed.push_back(test.name);
+        if (test.shipped.empty()) continue;
+        Files::Write(Util::AppContentPath() + "res/" + test.name, test.shipped);
+        shipped.push_back(test.name);
+    }
+    Start();
+    ReadLists(installed, shipped);
+
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        AppConst::bDoCutFirstPackage = test.cut;
+        SetGlobal("name", test.name);
+        Play(R"(res:LoadAssetAsync(name, nil, nil, error)
+                Engine.WaitSeconds(1))");
+        EXPECT_THAT(TakeErrors(), ElementsAre("OnLoadAsset22--->>>" + test.name));
+        EXPECT_THAT(Forgotten(), Contains(test.name + test.said).Times(1));
+        if (test.said == lost) {
+            EXPECT_THAT(Listed(), Not(HasSubstr(test.name)));
+            EXPECT_EQ(Files::Read(Util::DataPath() + "res/" + test.name), damaged);
+            continue;
+        }
+        const std::string shippedFile = Util::AppContentPath() + "res/" + test.name;
+        EXPECT_EQ(Files::Read(Util::DataPath() + "res/" + test.name), test.shipped);
+        EXPECT_THAT(Listed(), HasSubstr(Line(shippedFile, test.name)));
+        Play(R"(equal(#load(name), 1))");
+    }
 }
 
 TEST_F(BundleLoaderTest, ManifestBundleWithoutAManifestStopsStartUp) {

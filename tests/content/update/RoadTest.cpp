@@ -155,24 +155,31 @@ TEST_F(RoadTest, AFirstStartInstallsEverythingASecondNothingAndARepackWhatChange
     EXPECT_THAT(Data("Tables/LanguageTable.bytes"), HasSubstr("edited"));
 }
 
-TEST_F(RoadTest, ABundleDamagedOnDiskStopsOneStartAndIsFetchedAgainByTheNext) {
-    ASSERT_TRUE(Start());
-    const std::string manifest = Util::DataPath() + "res/res", served = Data("res/res");
-    std::string damaged = served;
-    for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i)
-        damaged[i] = static_cast<char>(~damaged[i]);
-    Files::Write(manifest, damaged);
+TEST_F(RoadTest, ABundleDamagedOnDiskStopsOneStartAndIsReplacedForTheNext) {
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "a cut package" : "a whole package");
+        AppConst::bDoCutFirstPackage = cut;
+        Files::Remove(Util::DataPath());
+        ASSERT_TRUE(Start());
+        const std::string manifest = Util::DataPath() + "res/res", served = Data("res/res");
+        std::string damaged = served;
+        for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i)
+            damaged[i] = static_cast<char>(~damaged[i]);
+        Files::Write(manifest, damaged);
 
-    Begin();
-    EXPECT_FALSE(Finish(60));
-    EXPECT_THAT(TakeErrors(), Contains("OnLoadAsset22--->>>res"));
-    EXPECT_THAT(Data("files.txt"), Not(HasSubstr("res/res|")));
+        Begin();
+        EXPECT_FALSE(Finish(60));
+        EXPECT_THAT(TakeErrors(), Contains("OnLoadAsset22--->>>res"));
+        // A cut package fetches it when it is next loaded; a whole one has taken it back already.
+        EXPECT_EQ(Text::Contains(Data("files.txt"), "res/res|"), !cut);
 
-    ASSERT_TRUE(Start());
-    EXPECT_EQ(Data("res/res"), served);
-    EXPECT_THAT(Data("files.txt"), HasSubstr("res/res|"));
-    ASSERT_TRUE(Start());
-    EXPECT_THAT(services.web.Requests("res/res"), IsEmpty());
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(Data("res/res"), served);
+        EXPECT_THAT(Data("files.txt"), HasSubstr("res/res|"));
+        EXPECT_EQ(services.web.Requests("res/res").empty(), !cut);
+        ASSERT_TRUE(Start());
+        EXPECT_THAT(services.web.Requests("res/res"), IsEmpty());
+    }
 }
 
 struct ReleaseFolder : RoadTest, WithParamInterface<std::pair<std::string, std::string>> {};
