@@ -70,7 +70,7 @@ TEST_F(DownloaderTest, WhateverTheServerDoesTheFileIsTheServers) {
         services.web.AddFault(fault);
         Files::Write(Target(name), "good until replaced");
         if (!partial.empty()) Files::Write(Target(name) + ".temp", partial);
-        downloader.ExpectDigest(Target(name), Md5::Hex(content));
+        downloader.ExpectDigest(Target(name), {name, Md5::Hex(content)});
         Request(name, DownLevel::Low);
     }
     ASSERT_TRUE(StepUntil([&] {
@@ -85,7 +85,7 @@ TEST_F(DownloaderTest, WhateverTheServerDoesTheFileIsTheServers) {
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("下载完成但是字节为0:")));
     EXPECT_THAT(Lines(LogKind::Warning),
-                Contains(fmt::format("portal arrived with the digest {} instead of {}, and is fetched again",
+                Contains(fmt::format("portal arrived with the digest {} instead of {}, and is not kept",
                                      Md5::Hex(portal), Md5::Hex(content))));
 }
 
