@@ -40,6 +40,11 @@ public:
     /// On the main thread: what became of the file, once the check of its digest has been taken into account.
     Outcome Settle();
 
+    /// Whether the whole file is in the partial file, so that only the end of the transfer or the check is to come.
+    bool HasArrived() const {
+        return outcome == Outcome::Checking || (takesBody && contentLength > 0 && downedLength >= contentLength);
+    }
+
     float outTime = 0;            ///< Seconds in error.
     float readWriteWaitTime = 0;  ///< Seconds without a new byte.
     ListedFile listed;            ///< The file is stored only if this admits it.

@@ -72,9 +72,14 @@ void MultiDownMgr::StartOrQueue(const Job& job) {
     if (Join(job)) return;
     Lane& lane = LaneOf(job->downLevel);
     if (job->downLevel == DownLevel::High && !HasRoom(lane)) {
-        const auto& low = LaneOf(DownLevel::Low).downList;
-        const auto& victims = low.empty() ? LaneOf(DownLevel::Middle).downList : low;
-        if (!victims.empty()) StopDownload(victims.front());
+        // One whose bytes are all in leaves within a frame or two; stopped, it would be fetched again.
+        const auto evictable = [](const Job& each) { return !each->handler->HasArrived(); };
+        for (const DownLevel level : {DownLevel::Low, DownLevel::Middle}) {
+            const auto& list = LaneOf(level).downList;
+            if (list.empty()) continue;
+            if (const auto victim = std::ranges::find_if(list, evictable); victim != list.end()) StopDownload(*victim);
+            break;
+        }
     }
     HasRoom(lane) ? RequestObj(job) : lane.waitList.push_back(job);
 }
