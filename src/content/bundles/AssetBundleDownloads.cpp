@@ -5,9 +5,6 @@
 #include "content/update/UpdateManager.h"
 #include "core/config/AppConst.h"
 #include "core/util/Util.h"
-#include "engine/base/Files.h"
-#include "engine/base/Md5.h"
-#include "engine/base/Text.h"
 
 namespace Velmor::Manager {
 
@@ -25,15 +22,10 @@ std::string AddressOf(const std::string& abName) {
     return AppConst::ResUrl + "res/" + abName + "?v=" + Util::RandomTime();
 }
 
-/// False, having removed the file and said why, when the server's list gives the bundle another digest.
-bool HasListedDigest(const std::string& abName, const std::string& path) {
-    const std::string* listed = Lists().remoteFileNameAndMD5.Find("res/" + abName);
-    if (!listed) return true;
-    const std::string expected = Text::ToLower(Text::Trim(*listed)), found = Md5::HexOfFile(path);
-    if (found == expected) return true;
-    Log::Warning("{} arrived with the digest {} instead of {}, and is not kept", abName, found, expected);
-    Files::Remove(path);
-    return false;
+/// What the server's list says of the bundle.
+ListedFile Listing(const std::string& abName) {
+    const std::string* md5 = Lists().remoteFileNameAndMD5.Find("res/" + abName);
+    return {abName, md5 ? *md5 : ""};
 }
 
 }  // namespace
@@ -55,8 +47,7 @@ void AssetBundleManager::DownloadAllAB(const std::string& abName, DownLevel down
     for (const std::string& name : selected) {
         urls.push_back(AddressOf(name));
         paths.push_back(PathIn(Util::DataPath(), name));
-        if (const auto* md5 = Lists().remoteFileNameAndMD5.Find("res/" + name))
-            downloader.ExpectDigest(paths.back(), *md5);
+        downloader.ExpectDigest(paths.back(), Listing(name));
     }
     downloader.CsSomeRequest(urls, paths, downLevel, [selected, then] {
         // A list that cannot be written costs a later download, not this load.
@@ -73,13 +64,10 @@ void AssetBundleManager::PreDownloadAllAB(const std::string& abName, DownLevel d
 
 Routine AssetBundleManager::DownloadDynamicRes(std::string abName, Script::Table table, Script::Function func) {
     if (AdmitName(abName)) {
-        const std::string path = PathIn(Util::DataPath(), abName);
-        const Action record = [abName, path] {
-            if (HasListedDigest(abName, path)) Lists().CheckSaveFile(abName);
-        };
         // Started by itself, so that a file that cannot be written ends only the download.
         co_await BaseBehaviour::StartCoroutine(
-            Lists().DownloadFileWithoutCheck(AddressOf(abName), path, singleFileTimeout, 0, record));
+            Lists().DownloadListedFile(AddressOf(abName), PathIn(Util::DataPath(), abName), singleFileTimeout, 0,
+                                       Listing(abName), [abName] { Lists().CheckSaveFile(abName); }));
     }
     CallWithTable(table, func);
 }

@@ -89,14 +89,25 @@ void DownloadHandler::OnComplete() {
 
 void DownloadHandler::CompleteContent() {
     if (!Files::Exists(FileNameTemp())) return Log::Info("生成文件失败=>下载的文件不存在！");
-    if (const std::string expected = Text::ToLower(Text::Trim(expectedMd5)); !expected.empty()) {
-        if (const std::string found = Md5::HexOfFile(FileNameTemp()); found != expected) {
-            Log::Warning("{} arrived with the digest {} instead of {}, and is fetched again", FileName(), found,
-                         expected);
-            outcome = Outcome::Stale;
-            return DeletePartial();
-        }
+    if (!listed.HasDigest()) return Store();
+    // Every byte is in the file already, and nothing writes to it until the check is over.
+    outcome = Outcome::Checking;
+    digest = DigestTask::Start([file = FileNameTemp()] { return Md5::HexOfFile(file); });
+}
+
+DownloadHandler::Outcome DownloadHandler::Settle() {
+    if (outcome != Outcome::Checking || !digest->IsDone()) return outcome;
+    if (listed.Admits(std::exchange(digest, nullptr)->Hex())) {
+        // A disk that fails is an error of the transfer, and so is tried again.
+        if (!Guarded([&] { Store(); })) outcome = Outcome::Unfinished;
+    } else {
+        outcome = Outcome::Stale;
+        DeletePartial();
     }
+    return outcome;
+}
+
+void DownloadHandler::Store() {
     // Waiting for the disk would hold up the frame.
     if (fs) ThreadPool::Queue([file = std::shared_ptr<std::FILE>(std::move(fs))] { ::fdatasync(fileno(file.get())); });
     Files::Move(FileNameTemp(), savePath);

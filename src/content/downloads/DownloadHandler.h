@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "content/downloads/DigestTask.h"
+#include "content/downloads/ListedFile.h"
 #include "engine/base/Delegate.h"
 #include "engine/net/WebRequest.h"
 
@@ -12,8 +14,9 @@ class DownloadHandler : public Engine::WebReceiver {
 public:
     enum class Outcome {
         Unfinished,
+        Checking,  ///< The whole file has arrived, and its digest is being taken.
         Stored,
-        Stale,  ///< The whole file had another digest than `expectedMd5`, and was deleted.
+        Stale,  ///< The whole file is not the one listed, and was deleted.
     };
 
     explicit DownloadHandler(std::string_view path);
@@ -33,11 +36,18 @@ public:
     std::string FileName() const { return savePath.substr(savePath.rfind('/') + 1); }
     std::string FileNameTemp() const { return savePath + ".temp"; }
     std::string DirectoryPath() const { return savePath.substr(0, savePath.rfind('/')); }
-    Outcome GetOutcome() const { return outcome; }
+
+    /// On the main thread: what became of the file, once the check of its digest has been taken into account.
+    Outcome Settle();
+
+    /// Whether the whole file is in the partial file, so that only the end of the transfer or the check is to come.
+    bool HasArrived() const {
+        return outcome == Outcome::Checking || (takesBody && contentLength > 0 && downedLength >= contentLength);
+    }
 
     float outTime = 0;            ///< Seconds in error.
     float readWriteWaitTime = 0;  ///< Seconds without a new byte.
-    std::string expectedMd5;      ///< Empty when the file need not be checked.
+    ListedFile listed;            ///< The file is stored only if this admits it.
 
 private:
     struct Closer {
@@ -51,6 +61,7 @@ private:
     void ReceiveContentLength(std::int64_t length);
     bool ReceiveData(std::string_view bytes);
     void CompleteContent();
+    void Store();
 
     void Open(const char* mode);
     void DeletePartial();
@@ -61,6 +72,7 @@ private:
     std::int64_t downedLength = 0;
     bool takesBody = false;
     Outcome outcome = Outcome::Unfinished;
+    std::shared_ptr<DigestTask> digest;
 
     Engine::Delegate<void(std::int64_t)> eventTotalLength;
     Engine::Delegate<void(float)> eventProgress;

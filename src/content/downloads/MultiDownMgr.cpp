@@ -72,9 +72,14 @@ void MultiDownMgr::StartOrQueue(const Job& job) {
     if (Join(job)) return;
     Lane& lane = LaneOf(job->downLevel);
     if (job->downLevel == DownLevel::High && !HasRoom(lane)) {
-        const auto& low = LaneOf(DownLevel::Low).downList;
-        const auto& victims = low.empty() ? LaneOf(DownLevel::Middle).downList : low;
-        if (!victims.empty()) StopDownload(victims.front());
+        // One whose bytes are all in leaves within a frame or two; stopped, it would be fetched again.
+        const auto evictable = [](const Job& each) { return !each->handler->HasArrived(); };
+        for (const DownLevel level : {DownLevel::Low, DownLevel::Middle}) {
+            const auto& list = LaneOf(level).downList;
+            if (list.empty()) continue;
+            if (const auto victim = std::ranges::find_if(list, evictable); victim != list.end()) StopDownload(*victim);
+            break;
+        }
     }
     HasRoom(lane) ? RequestObj(job) : lane.waitList.push_back(job);
 }
@@ -100,8 +105,7 @@ void MultiDownMgr::RequestObj(const Job& job) {
 
     job->handler = std::make_shared<DownloadHandler>(job->path);
     if (job->handler->DownedLength() == 0) begunAfresh.insert(job->path);
-    if (const auto digest = digests.find(job->path); digest != digests.end())
-        job->handler->expectedMd5 = digest->second;
+    if (const auto listed = digests.find(job->path); listed != digests.end()) job->handler->listed = listed->second;
 
     job->webRequest = WebRequest::Get(job->url);
     job->webRequest->SetHeader("Range", fmt::format("bytes={}-", job->handler->DownedLength()));
@@ -147,8 +151,9 @@ void MultiDownMgr::Check(Lane& lane) {
 
 bool MultiDownMgr::Check(const Job& job) {
     if (!job->webRequest->IsDone()) return CheckRunning(job);
-    switch (job->handler->GetOutcome()) {
+    switch (job->handler->Settle()) {
         case DownloadHandler::Outcome::Unfinished: return CheckFailed(job);
+        case DownloadHandler::Outcome::Checking: return false;
         case DownloadHandler::Outcome::Stored: Complete(job); break;
         case DownloadHandler::Outcome::Stale:
             // A partial file that an earlier run left is simply fetched afresh; this run's own is a failure.

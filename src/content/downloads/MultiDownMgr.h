@@ -6,6 +6,7 @@
 #include <set>
 
 #include "content/downloads/DownLevel.h"
+#include "content/downloads/ListedFile.h"
 #include "engine/scene/Component.h"
 #include "script/Value.h"
 
@@ -46,10 +47,10 @@ public:
                        Engine::Action done);
     void CsRequest(std::string url, std::string path, DownLevel level, Engine::Action done);
 
-    /// A file that arrives without this digest is not stored. One resumed from a partial file that an earlier run
-    /// left, which may be of an older revision, is fetched once more from its start; any other is a failed transfer,
-    /// tried again as one.
-    void ExpectDigest(const std::string& path, std::string md5) { digests[path] = std::move(md5); }
+    /// A file that the list does not admit is not stored. One resumed from a partial file that an earlier run left,
+    /// which may be of an older revision, is fetched once more from its start; any other is a failed transfer, tried
+    /// again as one. The digest is taken off the main thread once the file has arrived.
+    void ExpectDigest(const std::string& path, ListedFile listed) { digests[path] = std::move(listed); }
 
     // Without effect: no job is ever stopped, and scripts start none.
     void StopAll() {}
@@ -95,6 +96,6 @@ private:
     std::array<Lane, 3> lanes{{{connectHighLimit}, {connectMidLimit}, {connectLowLimit}}};
     std::map<std::string, Job> multiDownDic;  ///< The jobs in flight, by key.
     std::set<std::string> completedKeys;
-    std::map<std::string, std::string> digests;  ///< By path.
-    std::set<std::string> begunAfresh;           ///< The paths whose partial file is this run's own.
+    std::map<std::string, ListedFile> digests;  ///< By path.
+    std::set<std::string> begunAfresh;          ///< The paths whose partial file is this run's own.
 };

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "content/downloads/DigestTask.h"
 #include "content/screens/NetErrorUI.h"
 #include "content/update/Road.h"
 #include "content/update/Version.h"
 #include "core/util/Util.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/base/Md5.h"
 #include "engine/base/Text.h"
 #include "engine/net/WebRequest.h"
 
@@ -117,12 +119,23 @@ Routine UpdateManager::FollowProgress(std::shared_ptr<WebRequest> request) {
 
 Routine UpdateManager::DownloadFileWithoutCheck(std::string url, std::string file, int timeout, int count,
                                                 Action stored) {
+    return DownloadListedFile(std::move(url), std::move(file), timeout, count, {}, std::move(stored));
+}
+
+Routine UpdateManager::DownloadListedFile(std::string url, std::string file, int timeout, int count, ListedFile listed,
+                                          Action stored) {
     for (;; ++count) {
         PrepareDownload(url, file);
         if (count >= boundedAttempts) co_return Log::Error("DownloadFileWithoutCheck Error:{}", url);
         const auto request = Get(url, timeout);
         co_await request;
         if (request->Failed()) continue;
+        if (listed.HasDigest()) {
+            // The request is done, so nothing changes its body any more.
+            const auto digest = DigestTask::Start([request] { return Md5::Hex(request->GetBody()); });
+            co_await digest;
+            if (!listed.Admits(digest->Hex())) continue;
+        }
         Road::Store(*request, file);
         if (stored) stored();
         co_return;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/downloads/ListedFile.h"
 #include "core/config/VersionInfo.h"
 #include "core/framework/BaseManager.h"
 #include "engine/base/OrderedMap.h"
@@ -47,6 +48,11 @@ public:
     /// `stored` runs once the file has been written.
     Routine DownloadFileWithoutCheck(std::string url, std::string file, int timeout, int count,
                                      Action stored = nullptr);
+
+    /// As `DownloadFileWithoutCheck`, where a body that `listed` does not admit is a failed attempt, and leaves the
+    /// file as it was. Its digest is taken off the main thread.
+    Routine DownloadListedFile(std::string url, std::string file, int timeout, int count, ListedFile listed,
+                               Action stored);
 
     /// Shows the network-error screen that the count of failures calls for, runs `callback`, and answers false.
     bool CheckDownloadUrlState(const Action& callback = nullptr);

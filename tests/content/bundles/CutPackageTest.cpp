@@ -4,6 +4,7 @@
 #include "core/util/Util.h"
 #include "engine/base/Files.h"
 #include "engine/base/Md5.h"
+#include "engine/base/Text.h"
 #include "pack/Settings.h"
 #include "support/LocalServices.h"
 #include "support/game/GameTest.h"
@@ -134,22 +135,47 @@ TEST_F(CutPackageTest, ABundleThatDoesNotOpenIsFetchedInThisRunWhenTheFileListCa
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("cannot write")));
 }
 
-TEST_F(CutPackageTest, ABundleThatArrivesWithAnotherDigestIsNeitherKeptNorRecorded) {
+TEST_F(CutPackageTest, ABundleThatArrivesWithAnotherDigestIsFetchedAgainOnEitherRoad) {
     const std::string portal = "<html>Sign in to the hotel network</html>";
     for (const char* name : {"door", "wood"})
         services.web.AddFault({.kind = Services::Fault::ReplaceBody, .path = name, .nth = 1, .body = portal});
-    Play(R"(await(function(done) res:DownloadDynamicRes("far/door.kelbund", {}, done) end))");
-    EXPECT_FALSE(Files::Exists(Util::DataPath() + "res/far/door.kelbund"));
-    EXPECT_THAT(Recorded(), Not(HasSubstr("door")));
-
-    Play(R"(equal(load("Door")[1].name, "Door"))", 200);
+    Play(R"(await(function(done) res:DownloadDynamicRes("far/door.kelbund", {}, done) end)
+            equal(load("Door")[1].name, "Door"))",
+         200);
     for (const char* name : {"far/door.kelbund", "far/wood.kelbund"}) {
         EXPECT_EQ(Files::Read(Util::DataPath() + "res/" + name), Files::Read(Served(name)));
         EXPECT_THAT(Recorded(), HasSubstr(Line(name)));
+        EXPECT_THAT(Lines(LogKind::Warning),
+                    Contains(fmt::format("{} arrived with the digest {} instead of {}, and is not kept", name,
+                                         Md5::Hex(portal), Md5::HexOfFile(Served(name)))));
     }
-    EXPECT_THAT(Fetched(), UnorderedElementsAre("door.kelbund", "door.kelbund", "wood.kelbund", "wood.kelbund"));
-    EXPECT_THAT(Lines(LogKind::Warning),
-                Contains(StartsWith("wood.kelbund arrived with the digest " + Md5::Hex(portal))));
+    EXPECT_THAT(Fetched(), ElementsAre("door.kelbund", "door.kelbund", "wood.kelbund", "wood.kelbund"));
+}
+
+TEST_F(CutPackageTest, TheSingleFileDownloadTouchesTheBundleOnlyWithABodyThatTheListAdmits) {
+    const std::string name = "far/door.kelbund", served = Files::Read(Served(name)), portal = "<html>Sign in</html>";
+    const struct {
+        const char* what;
+        std::string listed;
+        int portals;  ///< Replies that are the portal, from the first; 6 is every attempt.
+        std::size_t fetches;
+    } cases[] = {
+        {"a list without its digest leaves it unchecked", "", 0, 1},
+        {"a body that is not the bundle is a failed attempt", Md5::Hex(served), 1, 2},
+        {"after six, the recorded copy stays as it was", " " + Text::ToUpper(Md5::Hex(served)), 6, 6},
+    };
+    for (const auto& each : cases) {
+        services.web.ClearFaults();
+        for (int nth = 1; nth <= each.portals; ++nth)
+            services.web.AddFault({.kind = Services::Fault::ReplaceBody, .path = "door", .nth = nth, .body = portal});
+        *BaseBehaviour::updateMgr()->remoteFileNameAndMD5.Find("res/" + name) = each.listed;
+        const std::size_t before = Fetched().size();
+        Play(R"(await(function(done) res:DownloadDynamicRes("far/door.kelbund", {}, done) end))");
+        EXPECT_EQ(Files::Read(Util::DataPath() + "res/" + name), served) << each.what;
+        EXPECT_EQ(Fetched().size() - before, each.fetches) << each.what;
+        EXPECT_THAT(TakeErrors(), SizeIs(each.portals == 6 ? 1 : 0)) << each.what;
+    }
+    EXPECT_THAT(Recorded(), HasSubstr(Line(name)));
 }
 
 }  // namespace

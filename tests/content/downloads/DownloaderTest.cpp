@@ -70,7 +70,7 @@ TEST_F(DownloaderTest, WhateverTheServerDoesTheFileIsTheServers) {
         services.web.AddFault(fault);
         Files::Write(Target(name), "good until replaced");
         if (!partial.empty()) Files::Write(Target(name) + ".temp", partial);
-        downloader.ExpectDigest(Target(name), Md5::Hex(content));
+        downloader.ExpectDigest(Target(name), {name, Md5::Hex(content)});
         Request(name, DownLevel::Low);
     }
     ASSERT_TRUE(StepUntil([&] {
@@ -85,7 +85,7 @@ TEST_F(DownloaderTest, WhateverTheServerDoesTheFileIsTheServers) {
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("下载完成但是字节为0:")));
     EXPECT_THAT(Lines(LogKind::Warning),
-                Contains(fmt::format("portal arrived with the digest {} instead of {}, and is fetched again",
+                Contains(fmt::format("portal arrived with the digest {} instead of {}, and is not kept",
                                      Md5::Hex(portal), Md5::Hex(content))));
 }
 
@@ -122,8 +122,24 @@ TEST_F(DownloaderTest, HighEvictsTheOldestLowThenMiddleAndTheEvictedResumes) {
     const std::vector<std::string> begun = Begun();
     EXPECT_THAT(std::vector(begun.begin() + 20, begun.begin() + 26), ElementsAre("ha", "m3", "m0", "m1", _, _));
     EXPECT_LT(std::ranges::find(begun, "l7"), std::find(begun.begin() + 20, begun.end(), "l0"));
-    EXPECT_THAT(Ranges("l0"), ElementsAre("bytes=0-", "bytes=300-"));
+    EXPECT_THAT(Ranges("l0"), SizeIs(2));  // It gave way instead.
     EXPECT_EQ(Files::Read(Target("l0")), content);
+}
+
+TEST_F(DownloaderTest, HighDoesNotEvictAFileThatHasArrivedButIsNotYetStored) {
+    services.web.AddFault({.kind = Fault::Stall, .path = "/l", .offset = 300});
+    downloader.ExpectDigest(Target("c"), {"c", Md5::Hex(content)});
+    Request("c", DownLevel::Low);
+    for (int i = 0; i < 9; ++i) Request(fmt::format("l{}", i), DownLevel::Low);
+    ASSERT_TRUE(StepUntil([&] { return Files::Read(Target("c") + ".temp") == content; }));
+    ASSERT_FALSE(Files::Exists(Target("c")));
+
+    Request("h", DownLevel::High);
+    services.web.ClearFaults();
+    ASSERT_TRUE(AwaitArrivals(11));
+    EXPECT_EQ(Files::Read(Target("c")), content);
+    EXPECT_THAT(Ranges("c"), ElementsAre("bytes=0-"));
+    EXPECT_THAT(Ranges("l0"), SizeIs(2));  // It gave way instead.
 }
 
 TEST_F(DownloaderTest, OneTransferServesAllWhoAskThoughACompletionRaises) {

@@ -1,0 +1,17 @@
+#include "content/downloads/ListedFile.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+
+using namespace Engine;
+
+bool ListedFile::HasDigest() const { return !Text::Trim(md5).empty(); }
+
+bool ListedFile::Admits(std::string_view found) const {
+    // Lists are written by hand as well, so case and white space do not count.
+    const std::string expected = Text::ToLower(Text::Trim(md5));
+    if (expected.empty() || Text::ToLower(found) == expected) return true;
+    Log::Warning("{} arrived with the digest {} instead of {}, and is not kept", name, found.empty() ? "none" : found,
+                 expected);
+    return false;
+}
