@@ -71,6 +71,8 @@ public:
     template <auto member, class Who = Access<3>>
     Describer& Field(std::string_view name, Who = {}) {
         using Value = std::remove_reference_t<decltype(Reach<member>(nullptr))>;
+        static_assert(!keepsPlainPointer<std::remove_cv_t<Value>>,
+                      "A plain pointer does not hold its engine object: keep it in a Ref.");
         Engine::Field field{.isStatic = !std::is_member_pointer_v<decltype(member)>, .type = &typeid(Value)};
         if constexpr (Who::reads) field.get = &GetField<member>;
         if constexpr (Who::writes && !std::is_const_v<Value>) field.set = &SetField<member, Value>;

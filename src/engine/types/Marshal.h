@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "engine/base/Delegate.h"
 #include "engine/types/Type.h"
@@ -34,6 +35,14 @@ void Push(Stack& stack, const T& value) {
 
 template <class T>
 concept EngineObject = std::is_base_of_v<Object, T>;
+
+/// Whether a stored value of `T` would point at engine objects without counting among their holders.
+template <class T>
+inline constexpr bool keepsPlainPointer = false;
+template <class T>
+inline constexpr bool keepsPlainPointer<T*> = EngineObject<std::remove_cv_t<T>>;
+template <class T, class... Rest>
+inline constexpr bool keepsPlainPointer<std::vector<T, Rest...>> = keepsPlainPointer<T>;
 
 /// The description of a class, made on demand for the containers.
 template <class T>
