@@ -27,6 +27,7 @@ void Holdings::PushSentinel(lua_State* thread) {
 int Holdings::OnCycle(lua_State* thread) {
     Holdings& self = **static_cast<Holdings**>(lua_touserdata(thread, 1));
     if (self.closing) return 0;
+    ++self.cycles;
     try {
         self.Settle(thread);
         self.PushSentinel(thread);

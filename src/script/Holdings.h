@@ -30,6 +30,9 @@ public:
     void Settle() { Settle(lua); }
     void Settle(lua_State* thread);
 
+    /// How many collection cycles have ended.
+    std::uint64_t Cycles() const { return cycles; }
+
     /// Before the state is closed, and after, when no userdata is left.
     void Close() { closing = true; }
     void ReleaseAll();
@@ -51,6 +54,7 @@ private:
     std::vector<Entry> entries;
     std::vector<std::uint32_t> freeEntries;
     std::uint64_t epoch = 0;
+    std::uint64_t cycles = 0;
     bool settling = false;
     bool closing = false;
 };

@@ -184,6 +184,8 @@ void State::StepGarbage(std::size_t kilobytes) {
     frame.Call([amount](Stack& stack) { Engine::Push(stack, amount); }, noResults);
 }
 
+std::uint64_t State::CollectionCycles() const { return interpreter->holdings.Cycles(); }
+
 int State::ReferenceCount() const { return interpreter->references; }
 
 }  // namespace Script

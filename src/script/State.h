@@ -51,6 +51,9 @@ public:
     /// The collector's work for so much new memory, as if the scripts had made it. Raises what a finaliser raises.
     void StepGarbage(std::size_t kilobytes);
 
+    /// How many cycles the collector has ended.
+    std::uint64_t CollectionCycles() const;
+
     /// How many references native code holds.
     int ReferenceCount() const;
 

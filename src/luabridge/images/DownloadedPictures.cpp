@@ -11,7 +11,7 @@ using namespace Engine;
 
 DownloadedPictures::DownloadedPictures(Collector collector) : collector(std::move(collector)) {
     Loop::Add(Phase::Io, [this] {
-        if (due) Sweep();
+        if (due || (!pictures.empty() && this->collector.cycles() != cyclesSeen)) Sweep();
     });
     SceneLoader::SingleLoaded().Add([this] { due = inFull = true; });
 }
@@ -27,6 +27,10 @@ DownloadedPictures& DownloadedPictures::Instance() {
         },
         [] {
             if (Script::State* lua = scripts()) lua->CollectGarbage();
+        },
+        [] {
+            const Script::State* lua = scripts();
+            return lua ? lua->CollectionCycles() : 0;
         },
     });
     return game;
@@ -54,6 +58,7 @@ void DownloadedPictures::Sweep() {
     }
     keptCount = pictures.size();
     keptBytes = pixelBytes;
+    cyclesSeen = collector.cycles();
 }
 
 std::size_t DownloadedPictures::FreeUnheld() {

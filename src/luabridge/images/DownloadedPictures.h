@@ -9,14 +9,17 @@
 
 /// The pictures that downloads have made, each freed once nothing holds it (see `Engine::HoldersOf`): no reference
 /// of the engine's or of the game's, and no script value. A look costs little, but one is taken only when the
-/// pictures not yet freed pass a budget, and after a single scene load: at most once a frame, at its start, when
-/// whatever the frame before destroyed has let go of them. Main thread only.
+/// pictures not yet freed pass a budget, after the scripts' collector has ended a cycle (which lets go of script
+/// values), and after a single scene load: at most once a frame, at its start, when whatever the frame before
+/// destroyed has let go of them. Main thread only.
 class DownloadedPictures {
 public:
-    /// How the scripts' memory is collected: in steps, as for so many new kilobytes, or in full. Both may raise.
+    /// How the scripts' memory is collected: in steps, as for so many new kilobytes, or in full (both may raise),
+    /// and how many cycles the collector has ended.
     struct Collector {
         std::function<void(std::size_t kilobytes)> step;
         std::function<void()> collect;
+        std::function<std::uint64_t()> cycles;
     };
 
     explicit DownloadedPictures(Collector collector);
@@ -62,6 +65,7 @@ private:
     std::size_t pixelBytes = 0;
     std::size_t keptCount = 0;  ///< Still held at the last look.
     std::size_t keptBytes = 0;
+    std::uint64_t cyclesSeen = 0;
     bool due = false;
     bool inFull = false;  ///< At a single scene load.
 };
