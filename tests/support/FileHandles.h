@@ -6,6 +6,9 @@
 
 namespace Support {
 
+/// Under the sanitizers, whose own checks open pipes, a process without a free file handle reports faults of its own.
+constexpr bool fileHandlesMayRunOut = !(__has_feature(address_sanitizer) || __has_feature(thread_sanitizer));
+
 /// While it lives, the process can open no file: every handle below its limit is taken.
 class NoFreeFileHandle {
 public:

@@ -195,6 +195,7 @@ TEST_F(BundleLoaderTest, EveryLoadOfABundleThatDoesNotOpenIsAnsweredWhenTheFileL
 }
 
 TEST_F(BundleLoaderTest, ABundleThatCannotBeReadForWantOfFileHandlesStaysInstalled) {
+    if (!Support::fileHandlesMayRunOut) GTEST_SKIP() << "the sanitizers need file handles";
     WriteManifest(R"({"x/a.kelbund": []})");
     WriteBundle("x/a.kelbund");
     Start();

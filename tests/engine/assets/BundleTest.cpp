@@ -39,6 +39,7 @@ TEST_F(BundleTest, AnOpenThatFailsSaysWhetherTheBytesAreAtFault) {
     ASSERT_TRUE(StepUntil([&] { return missing->IsDone(); }));
     EXPECT_FALSE(missing->IsDamaged());
 
+    if (!Support::fileHandlesMayRunOut) return;
     const std::string file = WriteFile("b.kelbund", sound);
     std::shared_ptr<AssetRequest> crowded;
     {
