@@ -18,7 +18,8 @@ struct Options {
     std::string screenshot;
     std::string hostLog;
     bool headless = false;
-    double step = 0;  ///< 0 follows the system clock.
+    double step = 0;            ///< 0 follows the system clock.
+    double startUpLimit = 180;  ///< Seconds of game time.
     std::optional<int> frames;
     std::optional<std::uint64_t> seed;
 };

@@ -67,9 +67,10 @@ Player::Player(Options given) : options(std::move(given)) {
     if (!BaseBehaviour::gameMgr()) throw Error("{}: no active object has the component Main", package.scenes.front());
     if (!options.script.empty()) script = RunScript(Files::ReadText(options.script));
     if (!script) return;
-    BaseBehaviour::gameMgr()->scriptsStarted.Add([script = script] { script.Start(); });
-    // The game waits on its loading screen, and the script would wait for ever.
-    BaseBehaviour::gameMgr()->startUpFailed.Add([fault = startUpFault](const std::string& error) { *fault = error; });
+    BaseBehaviour::gameMgr()->scriptsStarted.Add([script = script, started = scriptsStarted] {
+        *started = true;
+        script.Start();
+    });
 }
 
 void Player::InstallHost() const {
@@ -97,14 +98,26 @@ void Player::Run() {
     Scene::NotifyAll([](Component& component) { component.OnQuit(); });
 
     if (scriptFault) throw Error(*scriptFault);
-    if (*startUpFault) throw Error("the start-up failed: {}", **startUpFault);
+    if (startUpFault) throw Error(*startUpFault);
     if (!script.IsDone()) throw Error("{}: the game ended before the script did", options.script);
     if (!photographed) throw Error("a screenshot could not be taken");
 }
 
-bool Player::IsOver() const {
-    return interrupted || display->IsQuitAsked() || (script && script.IsDone()) || *startUpFault ||
+bool Player::IsOver() {
+    if (!startUpFault) startUpFault = FindStartUpFault();
+    return interrupted || display->IsQuitAsked() || (script && script.IsDone()) || startUpFault ||
            (options.frames && Clock::FrameCount() >= *options.frames);
+}
+
+// The game waits on its loading screen, and the script would wait for ever.
+std::optional<std::string> Player::FindStartUpFault() const {
+    if (!script || *scriptsStarted) return std::nullopt;
+    const Velmor::Manager::GameManager& game = *BaseBehaviour::gameMgr();
+    if (const auto stop = game.StartUpStop()) return fmt::format("the start-up failed: {}", *stop);
+    if (Clock::Time() < options.startUpLimit) return std::nullopt;
+    const std::string last = game.LastErrorLine();
+    return fmt::format("the start-up did not finish in {} seconds{}", options.startUpLimit,
+                       last.empty() ? "" : "; the last error: " + last);
 }
 
 void Player::WaitForNextFrame() {

@@ -19,13 +19,15 @@ public:
 private:
     void InstallHost() const;
     Engine::Routine RunScript(std::string source);
-    bool IsOver() const;
+    bool IsOver();
+    std::optional<std::string> FindStartUpFault() const;
     void WaitForNextFrame();
 
     Options options;
     std::optional<Engine::Display> display;
     Engine::Routine script;
     std::optional<std::string> scriptFault;
-    std::shared_ptr<std::optional<std::string>> startUpFault = std::make_shared<std::optional<std::string>>();
+    std::shared_ptr<bool> scriptsStarted = std::make_shared<bool>();
+    std::optional<std::string> startUpFault;
     std::chrono::steady_clock::time_point nextFrame;
 };

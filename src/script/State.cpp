@@ -127,10 +127,16 @@ Routine State::LoadRoutine(std::string_view source, const std::string& chunkName
     return newRoutine.Call<Routine>(Compile(source, "@" + chunkName));
 }
 
-State::Outcome State::CallByName(std::string_view name, ArgumentWriter arguments, ResultReader results) {
+State::Outcome State::CallByName(std::string_view name, ArgumentWriter arguments, ResultReader results,
+                                 std::string* error) {
     const std::shared_ptr<Interpreter> running = interpreter;  // The call may destroy this `State`.
     Interpreter::Frame frame(*running);
     lua_State* lua = running->lua;
+    const auto raise = [&] {
+        if (LuaStack stack(*running, lua); error)
+            *error = lua_isstring(lua, -1) ? std::string(stack.TextAt(stack.Count())) : stack.ToString(stack.Count());
+        return Outcome::Raised;
+    };
 
     // Each step's value stays on the stack, below the next.
     int slot = LUA_GLOBALSINDEX, kind = LUA_TTABLE, steps = 0;
@@ -138,10 +144,10 @@ State::Outcome State::CallByName(std::string_view name, ArgumentWriter arguments
         const char* const end = std::find(start, name.data() + name.size(), '.');
         kind = PushField(lua, slot, kind, {start, end});
         slot = frame.base + ++steps;
-        if (kind == raised) return Outcome::Raised;
+        if (kind == raised) return raise();
         if (end == name.data() + name.size()) {
             if (kind != LUA_TFUNCTION) break;
-            return frame.TryCall(slot, arguments, results) ? Outcome::Returned : Outcome::Raised;
+            return frame.TryCall(slot, arguments, results) ? Outcome::Returned : raise();
         }
         if (steps > 1) LuaStack(*running, lua).Reserve();
         start = end + 1;

@@ -40,8 +40,10 @@ public:
 
     enum class Outcome { Returned, Missing, Raised };
 
-    /// Calls a function by its dotted global name. Allocates nothing itself.
-    Outcome CallByName(std::string_view name, Engine::ArgumentWriter arguments, Engine::ResultReader results);
+    /// Calls a function by its dotted global name. Allocates nothing itself, unless it is given `error`, which then
+    /// takes what the call raises.
+    Outcome CallByName(std::string_view name, Engine::ArgumentWriter arguments, Engine::ResultReader results,
+                       std::string* error = nullptr);
 
     Table Globals();
     Table NewTable();

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <thread>
@@ -187,6 +188,85 @@ TEST_F(PlayerTest, AScriptRunEndsWhenTheStartUpFails) {
     EXPECT_EQ(Play(), 1);
     EXPECT_THAT(Errors(),
                 AllOf(MatchesRegex("tessary: [^\n]*\n"), HasSubstr("start-up failed"), HasSubstr("broken at load")));
+}
+
+TEST_F(PlayerTest, EveryStopOfTheStartUpEndsAScriptRun) {
+    const std::string initialize = "Main = { OnUpdate = function() end, OnLateUpdate = function() end, Initialize = ";
+    const struct {
+        const char* subject;
+        std::function<void()> spoil;
+        std::string fault;  ///< Follows "the start-up ". Empty: the start goes on.
+    } cases[] = {
+        {"a data folder that is a file",
+         [&] {
+             Files::Remove(Path("kept/Tessary"));
+             WriteFile("kept/Tessary", "");
+         },
+         "failed: cannot create"},
+        {"an unwritable package version", [&] { Files::CreateFolder(Path("kept/Tessary/packageVersion.txt/in")); },
+         "failed: [^\n]*packageVersion.txt"},
+        {"a game version that is no number",
+         [&] {
+             const std::string scene = Path("package/Resources/Boot.scene.json");
+             WriteFile("package/Resources/Boot.scene.json",
+                       Text::Replace(Files::Read(scene), "\"121001\"", "\"1.21\""));
+         },
+         "failed: [^\n]*1.21"},
+        {"a damaged package archive",
+         [&] {
+             Files::Remove(Path("kept"));
+             for (const std::string& name : Files::ListRecursively(Path("package/StreamingAssets")))
+                 if (name.starts_with("Tables_")) WriteFile("package/StreamingAssets/" + name, "damaged");
+         },
+         "failed: [^\n]*could not be extracted"},
+        {"a package older than the server accepts",
+         [&] {
+             for (const std::string& name : Files::ListRecursively(Path("server")))
+                 if (name.ends_with("Patchs/version.txt")) WriteFile("server/" + name, "1.99.001-1.99.002");
+         },
+         "failed: 版本太老"},
+        {"a damaged manifest", [&] { WriteFile("kept/Tessary/res/res", "damaged"); }, "failed: OnLoadAsset22--->>>res"},
+        {"a head-image cache that is a file",
+         [&] {
+             Files::Remove(Path("kept/Tessary/cacheHeadIcon"));
+             WriteFile("kept/Tessary/cacheHeadIcon", "");
+         },
+         ""},
+        {"a Main.Initialize that raises",
+         [&] {
+             WriteFile("source/Scripts/Main.lua", initialize + "function() error 'not today' end }");
+             Publish("raises");
+         },
+         "failed: [^\n]*not today"},
+        {"no Main.Initialize",
+         [&] {
+             WriteFile("source/Scripts/Main.lua", initialize + "nil }");
+             Publish("missing");
+         },
+         "failed: [^\n]*Main.Initialize"},
+        {"a Main.Initialize that never calls back",
+         [&] {
+             WriteFile("source/Scripts/Main.lua", initialize + R"(function()
+                 Engine.StartRoutine(function() Engine.WaitFrames(1) error 'gave up' end) end })");
+             Publish("waits");
+         },
+         "did not finish in 30 seconds; the last error: [^\n]*gave up"},
+    };
+    const std::string sample = Files::Read(Path("source/Scripts/Main.lua"));
+    for (const auto& [subject, spoil, fault] : cases) {
+        SCOPED_TRACE(subject);
+        WriteFile("source/Scripts/Main.lua", sample);
+        Publish("first");
+        Files::Remove(Path("kept"));
+        ASSERT_EQ(Play(), 0) << Errors();
+        spoil();
+        if (fault.empty()) {
+            EXPECT_EQ(Play(), 0) << Errors();
+            continue;
+        }
+        EXPECT_EQ(Play({"--start-up-limit", "30"}), 1);
+        EXPECT_THAT(Errors(), AllOf(StartsWith("tessary: the start-up "), ContainsRegex(fault)));
+    }
 }
 
 TEST_F(PlayerTest, TheHostLogHoldsNoSecret) {

@@ -1,6 +1,7 @@
 // The resource manager's files in the data folder: head images and snapshots.
 
 #include <algorithm>
+#include <vector>
 
 #include "content/bundles/AssetBundleManager.h"
 #include "content/bundles/ResourceManager.h"
@@ -32,8 +33,15 @@ std::vector<std::string> ReadNames(const char* name) {
 
 void ResourceManager::LoadLocalIconDic() {
     const std::string folder = Util::DataPath() + "cacheHeadIcon/";
-    Files::CreateFolder(folder);
-    for (const std::string& name : Files::ListRecursively(folder)) {
+    std::vector<std::string> names;
+    try {
+        Files::CreateFolder(folder);
+        names = Files::ListRecursively(folder);
+    } catch (const std::exception& error) {
+        // The cache only saves downloads, which are then fetched again: no start waits for it.
+        return Log::Warning("the head-image cache is skipped: {}", std::string_view(error.what()));
+    }
+    for (const std::string& name : names) {
         if (!name.ends_with(iconSuffix) || Text::Contains(name, '/')) continue;
         const std::string bytes = Files::Read(folder + name);
         Texture& texture = Create<Texture>();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include "camera/control/CameraManager.h"
 #include "content/bundles/ResourceManager.h"
@@ -24,6 +26,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Device.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Text.h"
 #include "luabridge/facades/CSUtilManager.h"
@@ -32,6 +35,7 @@
 #include "platform/bridge/GameSDK.h"
 #include "platform/network/NetworkManager.h"
 #include "platform/sdk/VelmorSDKManager.h"
+#include "script/State.h"
 #include "simulation/ai/AIManager.h"
 #include "simulation/kitchen/KitchenManager.h"
 #include "tables/TableManager.h"
@@ -92,18 +96,110 @@ const char* PlatformFolder(GameResServerType type) {
 
 }  // namespace
 
+struct GameManager::StartUp {
+    /// Tells the start-up when its last copy goes without having been called.
+    struct Continuation {
+        explicit Continuation(std::shared_ptr<StartUp> startUp) : startUp(std::move(startUp)) {}
+        Continuation(const Continuation&) = delete;
+        Continuation& operator=(const Continuation&) = delete;
+        ~Continuation() {
+            if (!called) startUp->Drop();
+        }
+
+        std::shared_ptr<StartUp> startUp;
+        bool called = false;
+    };
+
+    /// A routine that ends with an error lets go of what it holds, and then writes the error as an exception line, on
+    /// the same thread and in the same frame. Any other stage has written its line before it let go.
+    void Drop() {
+        const std::scoped_lock locked(lock);
+        if (dropped) return;
+        dropped = true;
+        droppedBy = std::this_thread::get_id();
+        droppedIn = Clock::FrameCount();
+        stopLine = lastErrorLine;
+    }
+
+    void Write(LogKind kind, std::string_view text) {
+        if (kind != LogKind::Error && kind != LogKind::Exception) return;
+        const std::scoped_lock locked(lock);
+        lastErrorLine = text;
+        if (dropped && !afterDrop && kind == LogKind::Exception && droppedBy == std::this_thread::get_id() &&
+            droppedIn == Clock::FrameCount()) {
+            afterDrop = true;
+            stopLine = text;
+        }
+    }
+
+    // Any thread may write a line, and let go of a continuation.
+    mutable std::mutex lock;
+    std::string lastErrorLine;
+    bool dropped = false;
+    bool afterDrop = false;
+    std::thread::id droppedBy;
+    int droppedIn = 0;
+    std::string stopLine;
+    Log::Subscriber subscription;
+
+    // On the main thread.
+    std::optional<std::string> stop;
+    bool begun = false;     ///< The settings are applied, and the switches asked for.
+    bool finished = false;  ///< `Main.OnInitOK` has come.
+};
+
+GameManager::GameManager() : startUp(std::make_shared<StartUp>()) {
+    startUp->subscription = Log::Subscribe([watched = std::weak_ptr(startUp)](LogKind kind, std::string_view text) {
+        if (const auto held = watched.lock()) held->Write(kind, text);
+    });
+}
+
+GameManager::~GameManager() { Log::Unsubscribe(startUp->subscription); }
+
+std::string GameManager::LastErrorLine() const {
+    const std::scoped_lock locked(startUp->lock);
+    return startUp->lastErrorLine;
+}
+
+std::optional<std::string> GameManager::StartUpStop() const {
+    if (startUp->stop) return startUp->stop;
+    // The settings and the switches come first, inside the creation of the host object.
+    if (startUp->begun) return std::nullopt;
+    const std::string line = LastErrorLine();
+    return line.empty() ? "the host object was not created" : line;
+}
+
+void GameManager::StopStartUp(const std::string& line) {
+    if (!startUp->finished && !startUp->stop) startUp->stop = line;
+}
+
+Action GameManager::Then(Action next) {
+    return [this, continuation = std::make_shared<StartUp::Continuation>(startUp), next = std::move(next)] {
+        continuation->called = true;
+        try {
+            next();
+        } catch (const std::exception& error) {
+            StopStartUp(error.what());
+            throw;  // The stage that called writes it, as it writes its own.
+        }
+    };
+}
+
 void GameManager::Initialize() {
     Device::Current().verticalSync = false;
     Util::ScreenType = Text::ParseOr<int>(Road::AskHost(platActionID::action_SreenSize));
     Device::Current().screenMaySleep = false;
     ProbeExpansionFile();
     ApplySettings();
-    SetGMConfig([this] { ResInitialize(); });
+    SetGMConfig(Then([this] { ResInitialize(); }));
     routine = StartCoroutine(IntervalReport());
     isOnUpdate = true;
+    startUp->begun = true;
 }
 
 void GameManager::OnUpdate(float) {
+    if (const std::scoped_lock locked(startUp->lock); startUp->dropped && Clock::FrameCount() > startUp->droppedIn)
+        StopStartUp(startUp->stopLine.empty() ? "a stage ended without calling the next one" : startUp->stopLine);
     if (Clock::FrameCount() % framesBetweenUploads == 0) velmorsdkMgr()->PostFile2Server();
 }
 
@@ -123,17 +219,18 @@ void GameManager::ReloadResManifest(const Action& reloadOK) const {
 void GameManager::ResInitialize() {
     if (AppConst::DebugMode) {
         LoadingUI::Instance().Close();
-        AssetMgr::Init(ManagementCenter::main(), [this] {
-            AppConst::UpdateMode ? cfgUpdateMgr()->OnCfgUpdate([this] { OnResInitOK(); }) : OnResInitOK();
-        });
+        AssetMgr::Init(ManagementCenter::main(), Then([this] {
+                           AppConst::UpdateMode ? cfgUpdateMgr()->OnCfgUpdate(Then([this] { OnResInitOK(); }))
+                                                : OnResInitOK();
+                       }));
         return;
     }
     Util::SetIsRealLoadingBar(false);
     Report("包内外版本读取");
-    StartCoroutine(extractMgr()->ReadPackageVersion([this] {
+    StartCoroutine(extractMgr()->ReadPackageVersion(Then([this] {
         SetAppConstResUrl();
         ExtractIfNeeded();
-    }));
+    })));
 }
 
 void GameManager::SetAppConstResUrl() {
@@ -151,41 +248,41 @@ void GameManager::ExtractIfNeeded() {
     }
     Preferences::DeleteAll();
     Report("重新解包内资源");
-    StartCoroutine(extractMgr()->OnResExtract([this] {
+    StartCoroutine(extractMgr()->OnResExtract(Then([this] {
         Report("解完包内资源");
         CheckVerrUp();
-    }));
+    })));
 }
 
 void GameManager::CheckVerrUp() {
     Report("版本读取开始");
-    StartCoroutine(updateMgr()->ReadLocalAndRemoteVersion([this] {
+    StartCoroutine(updateMgr()->ReadLocalAndRemoteVersion(Then([this] {
         LoadingUI::Instance().Open();
         Guarded(Util::BeginRollingText);  // A fault in the tables must not keep away the update that mends it.
         Report("版本读取完成开始比对");
-        StartCoroutine(updateMgr()->OnResUpdate([this] {
+        StartCoroutine(updateMgr()->OnResUpdate(Then([this] {
             Report("热更新完毕");
-            AssetMgr::Init(ManagementCenter::main(), [this] { UpdateConfiguration(); });
-        }));
-    }));
+            AssetMgr::Init(ManagementCenter::main(), Then([this] { UpdateConfiguration(); }));
+        })));
+    })));
 }
 
 void GameManager::UpdateConfiguration() {
     Report("开始cdn配置更新");
-    cfgUpdateMgr()->OnCfgUpdate([this] { OnResInitOK(); });
+    cfgUpdateMgr()->OnCfgUpdate(Then([this] { OnResInitOK(); }));
 }
 
 void GameManager::OnResInitOK() {
     Report("cdn配置更新完毕");
     resMgr()->Initialize();
     Report("素材资源开始加载");
-    resMgr()->InitResManifest(AppConst::ResIndexFile, [this] {
-        Report("素材资源加载完毕");
-        fontMgr()->LoadFonts([this] {
-            Report("字体库加载完毕");
-            StartCoroutine(OnInitializeOK());
-        });
-    });
+    resMgr()->InitResManifest(AppConst::ResIndexFile, Then([this] {
+                                  Report("素材资源加载完毕");
+                                  fontMgr()->LoadFonts(Then([this] {
+                                      Report("字体库加载完毕");
+                                      StartCoroutine(OnInitializeOK());
+                                  }));
+                              }));
 }
 
 Routine GameManager::OnInitializeOK() {
@@ -208,15 +305,34 @@ Routine GameManager::OnInitializeOK() {
             co_await Frames(framesBetweenManagers);
         }
         kitchenManager()->Initialize();
+        InitializeScripts();
     } catch (const std::exception& error) {
-        Guarded([&] { startUpFailed(error.what()); });
+        StopStartUp(error.what());
         throw;
     }
+}
+
+// Called by its name like every other function of `Main`, but what it raises, or its absence, is told: the scripts
+// would never call back.
+void GameManager::InitializeScripts() {
     Report("初始化LuaMain");
-    Util::CallLuaMethod("Initialize", Action([this] { OnScriptsReady(); }));
+    const Action done = [this] { OnScriptsReady(); };
+    std::string error;
+    Script::State& lua = Require(luaMgr()->Lua(), "the Lua state");
+    switch (
+        lua.CallByName("Main.Initialize", [&](Stack& stack) { Push(stack, done); }, [](Stack&, int, int) {}, &error)) {
+        case Script::State::Outcome::Returned: return;
+        case Script::State::Outcome::Missing:
+            error = "the scripts have no function Main.Initialize";
+            Log::Error(error);
+            break;
+        case Script::State::Outcome::Raised: Log::Write(LogKind::Exception, error); break;
+    }
+    StopStartUp(error);
 }
 
 void GameManager::OnScriptsReady() {
+    startUp->finished = true;
     Report("初始化LuaMain完成");
     Util::CallLuaMethod("OnInitOK");
     scriptsStarted();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "core/framework/BaseManager.h"
 
 namespace Velmor::Manager {
@@ -33,12 +37,27 @@ public:
     /// Raised after `Main.OnInitOK`: from then on the scripts drive the game.
     Engine::Event<> scriptsStarted;
 
-    /// Raised with the error that ended the start-up task, which is then written as an exception line. The game stays
-    /// where it is, on its loading screen.
-    Engine::Event<const std::string&> startUpFailed;
+    /// Asked once the host object has been created: the line that stopped the start-up short of `Main.OnInitOK`, if
+    /// one has. The game then stays where it is, on its loading screen.
+    std::optional<std::string> StartUpStop() const;
+
+    /// The last error or exception line written since this was made.
+    std::string LastErrorLine() const;
+
+    GameManager();
+    ~GameManager() override;
 
 private:
+    struct StartUp;
+
     static void SetAppConstResUrl();
+
+    /// What the chain hands on as the callback of a stage. Should it be let go of without having been called, the
+    /// stage that held it has ended short, and so has the start-up. An error that escapes `next` stops it too, and goes
+    /// on to the caller.
+    Engine::Action Then(Engine::Action next);
+    void StopStartUp(const std::string& line);
+    void InitializeScripts();
 
     void ExtractIfNeeded();
     void CheckVerrUp();
@@ -48,6 +67,7 @@ private:
     void OnScriptsReady();
 
     Engine::Routine routine;
+    std::shared_ptr<StartUp> startUp;
 };
 
 }  // namespace Velmor::Manager
