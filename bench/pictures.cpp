@@ -44,23 +44,25 @@ Setting& TheSetting() {
     return setting;
 }
 
-/// Each picture is shown by the image until the next replaces it; a script may also have read it once.
+/// Each picture is shown by the image until the next replaces it; a script may also have read it once. What is timed
+/// is what follows the downloads: the look at the pictures, the collector's work that it asks for, and the freeing.
 Bench::Body Freeing(bool readByScript) {
     return [=](benchmark::State& run) {
         Setting& setting = TheSetting();
         const Script::Table globals = setting.lua->Globals();
         for (auto _ : run) {
             run.PauseTiming();
-            std::vector<Texture*> made;
-            for (int i = 0; i < batch; ++i) made.push_back(&Create<Texture>(side, side));
-            run.ResumeTiming();
-            for (Texture* texture : made) {
-                Sprite& sprite = Create<Sprite>(*texture);
+            std::vector<std::pair<Texture*, Sprite*>> made;
+            for (int i = 0; i < batch; ++i) {
+                Texture& texture = Create<Texture>(side, side);
+                Sprite& sprite = Create<Sprite>(texture);
                 setting.image->SetSprite(&sprite);
                 if (readByScript) globals.Set("read", &sprite);
-                setting.pictures->Add(*texture, &sprite);
+                made.emplace_back(&texture, &sprite);
             }
             globals.Set("read", nullptr);
+            run.ResumeTiming();
+            for (const auto& [texture, sprite] : made) setting.pictures->Add(*texture, sprite);
             Loop::RunFrame();  // Looks at them at its start, and frees at its end.
         }
         // What only script values held waits for the scripts' collector, as their own garbage does.
