@@ -11,7 +11,7 @@ std::shared_ptr<DigestTask> DigestTask::Start(std::function<std::string()> hash)
         std::string hex;
         try {
             hex = hash();
-        } catch (const std::exception&) {  // Empty says so, and whoever asked decides what it means.
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): empty says so, and the asker decides.
         }
         // The task and what the hash holds move on, so that their last owner is never this thread.
         Loop::Post([task = std::move(task), hash = std::move(hash), hex = std::move(hex)]() mutable {

@@ -128,6 +128,7 @@ public:
     // A moved-from reference still refers: moving is copying.
     Ref(const Ref& other) noexcept : pointer(other.pointer), handle(other.handle) { handle.Hold(); }
     Ref& operator=(const Ref& other) noexcept {
+        if (this == &other) return *this;
         other.handle.Hold();
         handle.Release();
         pointer = other.pointer;

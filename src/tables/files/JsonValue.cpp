@@ -126,17 +126,18 @@ bool IsJsonNumber(std::string_view text) {
 /// number characters that is no JSON number is malformed, and stays so.
 bool IsBeyondParsing(std::string_view number) {
     if (!IsJsonNumber(number)) return false;
-    const char* const end = number.data() + number.size();
+    const char* const begin = number.data();
+    const char* const end = begin + number.size();
     if (number.find_first_of(".eE") == std::string_view::npos) {
         const bool negative = number.starts_with('-');
         std::int64_t whole = 0;
         std::uint64_t natural = 0;
-        return (negative ? std::from_chars(number.data(), end, whole).ec
-                         : std::from_chars(number.data(), end, natural).ec) == std::errc::result_out_of_range;
+        return (negative ? std::from_chars(begin, end, whole).ec : std::from_chars(begin, end, natural).ec) ==
+               std::errc::result_out_of_range;
     }
     double real = 0;
     const bool tiny = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
-    return !tiny && std::from_chars(number.data(), end, real).ec == std::errc::result_out_of_range;
+    return !tiny && std::from_chars(begin, end, real).ec == std::errc::result_out_of_range;
 }
 
 /// The text with each number that the parser refuses written as a string, so that the column it is meant for refuses
