@@ -12,7 +12,7 @@ group=
 trap '[[ -z $group ]] || kill -KILL -- -$group 2>/dev/null || true' EXIT
 
 start() {
-    rm -rf data packed
+    rm -rf data packed play.log  # The log of the start before must not be read for this one.
     # On the real clock: on a busy machine a stepped one runs ahead of the answers, and the start-up times out.
     setsid "$root/tools/play" "$programs" "$root/sample" "$PWD" --headless >play.log 2>&1 &
     group=$!
