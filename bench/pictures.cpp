@@ -26,8 +26,8 @@ std::string Picture() {
 struct Setting {
     std::shared_ptr<Script::State> lua = std::make_shared<Script::State>(std::make_shared<Script::FileLoader>());
     DownloadedPictures* pictures = new DownloadedPictures(  // For good.
-        {[lua = lua](std::size_t kilobytes) { lua->StepGarbage(kilobytes); }, [lua = lua] { lua->CollectGarbage(); },
-         [lua = lua] { return lua->CollectionCycles(); }});
+        {[lua = lua](std::size_t kilobytes) { return lua->StepGarbage(kilobytes); },
+         [lua = lua] { lua->CollectGarbage(); }, [lua = lua] { return lua->CollectionCycles(); }});
     Image* image;
 
     Setting() {

@@ -21,7 +21,7 @@ struct Box {
     }
 
     static Box& Push(lua_State* lua, const Engine::Type& type, Kind kind, std::size_t payloadSize) {
-        Box& box = *new (lua_newuserdata(lua, sizeof(Box) + payloadSize)) Box{0, &type, nullptr, {}, kind};
+        Box& box = *new (lua_newuserdata(lua, sizeof(Box) + payloadSize)) Box{0, &type, nullptr, {}, kind, false};
         box.mark = box.ExpectedMark();
         return box;
     }
@@ -34,11 +34,15 @@ struct Box {
 
     std::uintptr_t ExpectedMark() const { return reinterpret_cast<std::uintptr_t>(this) ^ 0x9E3779B97F4A7C15u; }
 
+    /// Whether it keeps an engine object among its holders, or a share of a native object (see `Holdings`).
+    bool Holds() const { return kind == Kind::Shared || (kind == Kind::Borrowed && guard.id != 0); }
+
     std::uintptr_t mark;
     const Engine::Type* type;
     void* object;
     Engine::Handle guard;
     Kind kind;
+    bool finalised = false;
 };
 
 }  // namespace Script

@@ -1,14 +1,27 @@
 #include "script/Holdings.h"
 
+#include <string_view>
+
+#include "script/Box.h"
+
 namespace Script {
 
+namespace {
+
+/// Replaces the table on top with a new weak-keyed one.
+void NewWaitingTable(lua_State* thread, int size) {
+    lua_createtable(thread, 0, size);
+    lua_newtable(thread);
+    lua_pushliteral(thread, "k");
+    lua_setfield(thread, -2, "__mode");
+    lua_setmetatable(thread, -2);
+}
+
+}  // namespace
+
 void Holdings::Start() {
-    lua_newtable(lua);
-    lua_newtable(lua);
-    lua_pushliteral(lua, "k");
-    lua_setfield(lua, -2, "__mode");
-    lua_setmetatable(lua, -2);
-    boxes = luaL_ref(lua, LUA_REGISTRYINDEX);
+    NewWaitingTable(lua, 0);
+    waitingTable = luaL_ref(lua, LUA_REGISTRYINDEX);
     PushSentinel(lua);
     lua_pop(lua, 1);
 }
@@ -36,51 +49,102 @@ int Holdings::OnCycle(lua_State* thread) {
     return 0;
 }
 
-void Holdings::Add(lua_State* thread, Engine::Handle object, std::unique_ptr<std::shared_ptr<void>> owner) {
-    if (freeEntries.empty()) {
-        freeEntries.push_back(static_cast<std::uint32_t>(entries.size()));
-        entries.emplace_back();
+void Holdings::PushFinaliser(lua_State* thread) {
+    lua_pushlightuserdata(thread, this);
+    lua_pushcclosure(thread, &OnFinalise, 1);
+}
+
+// The userdata may yet come back to life: it waits until the table has lost it. Were there no memory to note it, it
+// would hold for good rather than let go too early.
+int Holdings::OnFinalise(lua_State* thread) {
+    auto& self = *static_cast<Holdings*>(lua_touserdata(thread, lua_upvalueindex(1)));
+    Box* box = Box::At(thread, 1);
+    if (!box || std::exchange(box->finalised, true)) return 0;  // The debug library may call it again.
+    ++self.finalised;
+    const Entry entry{box->kind == Box::Kind::Shared ? Engine::Handle{} : box->guard,
+                      box->kind == Box::Kind::Shared ? &box->Owner() : nullptr};
+    try {
+        self.waiting.reserve(self.waiting.size() + 1);
+    } catch (...) {  // NOLINT(bugprone-empty-catch)
+        return 0;
     }
-    // The insertion may run a cycle, which must not see the entry before the table has its key.
-    const std::uint32_t index = freeEntries.back();
-    freeEntries.pop_back();
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, boxes);
-    lua_pushvalue(thread, -2);
-    lua_pushnumber(thread, index);
-    lua_rawset(thread, -3);
-    lua_pop(thread, 1);
-    entries[index] = {object, owner.release(), epoch, true};
+    if (!self.closing) {  // Closing, nothing can bring it back.
+        lua_rawgeti(thread, LUA_REGISTRYINDEX, self.waitingTable);
+        lua_pushvalue(thread, 1);
+        lua_pushnumber(thread, static_cast<double>(self.waiting.size()));
+        lua_rawset(thread, -3);
+    }
+    self.waiting.push_back(entry);
+    return 0;
+}
+
+void Holdings::Collect(lua_State* thread) {
+    const std::uint64_t before = finalised;
+    lua_gc(thread, LUA_GCCOLLECT, 0);
+    if (finalised != before) lua_gc(thread, LUA_GCCOLLECT, 0);
+}
+
+void Holdings::OverCollectGarbage() {
+    lua_pushlightuserdata(lua, this);
+    lua_getglobal(lua, "collectgarbage");
+    lua_pushcclosure(lua, &CollectGarbage, 2);
+    lua_setglobal(lua, "collectgarbage");
+}
+
+// The options of the base library's, so that a wrong one raises the same error.
+int Holdings::CollectGarbage(lua_State* thread) {
+    static const char* const options[] = {"stop",     "restart",    "collect",   "count", "step",
+                                          "setpause", "setstepmul", "isrunning", nullptr};
+    if (std::string_view(options[luaL_checkoption(thread, 1, "collect", options)]) == "collect") {
+        static_cast<Holdings*>(lua_touserdata(thread, lua_upvalueindex(1)))->Collect(thread);
+        lua_pushinteger(thread, 0);
+        return 1;
+    }
+    lua_pushvalue(thread, lua_upvalueindex(2));
+    lua_insert(thread, 1);
+    lua_call(thread, lua_gettop(thread) - 1, LUA_MULTRET);
+    return lua_gettop(thread);
+}
+
+void Holdings::Add(Engine::Handle object, std::unique_ptr<std::shared_ptr<void>> owner) {
+    (void)owner.release();  // The box's now, until its finaliser and the table let go of it.
     object.Hold(true);
 }
 
 void Holdings::Settle(lua_State* thread) {
-    if (settling || entries.size() == freeEntries.size() || !lua_checkstack(thread, 4)) return;
+    if (settling || waiting.empty() || !lua_checkstack(thread, 5)) return;
+    std::vector<Entry> kept;
+    std::vector<bool> stays(waiting.size());
+    kept.reserve(waiting.size());
     settling = true;
-    ++epoch;
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, boxes);
-    for (lua_pushnil(thread); lua_next(thread, -2) != 0; lua_pop(thread, 1))
-        entries[static_cast<std::size_t>(lua_tonumber(thread, -1))].seen = epoch;
+    visits += waiting.size();
+
+    // Those still in the table move to a new one, so that the walk never passes over what has gone. Walking and
+    // setting allocate nothing that could run a finaliser.
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, waitingTable);
+    NewWaitingTable(thread, static_cast<int>(waiting.size()));
+    for (lua_pushnil(thread); lua_next(thread, -3) != 0; lua_pop(thread, 1)) {
+        const auto index = static_cast<std::size_t>(lua_tonumber(thread, -1));
+        stays[index] = true;
+        lua_pushvalue(thread, -2);
+        lua_pushnumber(thread, static_cast<double>(kept.size()));
+        lua_rawset(thread, -5);
+        kept.push_back(waiting[index]);
+    }
+    lua_rawseti(thread, LUA_REGISTRYINDEX, waitingTable);
     lua_pop(thread, 1);
 
     // Letting go runs destructors, which may make userdata, or end in finalisers and this again.
-    std::vector<Entry> freed;
-    for (std::uint32_t index = 0; index < entries.size(); ++index) {
-        Entry& entry = entries[index];
-        if (!entry.used || entry.seen == epoch) continue;
-        freed.push_back(entry);
-        entry = {};
-        freeEntries.push_back(index);
-    }
+    std::vector<Entry> all = std::exchange(waiting, std::move(kept));
     settling = false;
-    for (const Entry& entry : freed) Release(entry);
+    for (std::size_t index = 0; index < all.size(); ++index)
+        if (!stays[index]) Release(all[index]);
 }
 
 void Holdings::ReleaseAll() {
-    std::vector<Entry> all = std::move(entries);
-    entries.clear();
-    freeEntries.clear();
-    for (const Entry& entry : all)
-        if (entry.used) Release(entry);
+    const std::vector<Entry> all = std::move(waiting);
+    waiting.clear();
+    for (const Entry& entry : all) Release(entry);
 }
 
 void Holdings::Release(const Entry& entry) {

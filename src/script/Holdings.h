@@ -11,9 +11,12 @@
 namespace Script {
 
 /// What the userdata of one Lua state hold: each keeps its engine object among the object's holders, or keeps its
-/// shared object, until Lua has freed the userdata. A finaliser may bring any userdata back to life, and it must then
-/// go on standing for what it stood for; Lua tells nobody when it frees one, so each is a key of a table with weak
-/// keys, which loses it only then. Every collection cycle lets go of what the freed ones held. Main thread only.
+/// shared object, until Lua has freed the userdata. Such userdata have a finaliser. But a finaliser may bring any
+/// userdata back to life, which must then go on standing for what it stood for, and Lua runs a userdata's finaliser
+/// only once: so that finaliser only makes its userdata a key of a table with weak keys, which loses it only once
+/// Lua frees it, and each collection cycle lets go of what the userdata that have left the table held. So a cycle
+/// costs in proportion to what was freed, however many are held; what a freed userdata held is let go of one cycle
+/// after its finaliser. Main thread only.
 class Holdings {
 public:
     explicit Holdings(lua_State* lua) : lua(lua) {}
@@ -23,8 +26,17 @@ public:
     /// Once, before any userdata is made.
     void Start();
 
-    /// For the userdata at the top of `thread`, which holds `object` (see `Engine::Handle::Hold`), or else `owner`.
-    void Add(lua_State* thread, Engine::Handle object, std::unique_ptr<std::shared_ptr<void>> owner);
+    /// For a userdata that holds `object` (see `Engine::Handle::Hold`), or else `owner`, whose box has taken the
+    /// pointer to it, and whose metatable has the finaliser that `PushFinaliser` pushes.
+    void Add(Engine::Handle object, std::unique_ptr<std::shared_ptr<void>> owner);
+    void PushFinaliser(lua_State* thread);
+
+    /// A full collection, after which nothing unreachable holds: a second where the first has finalised userdata that
+    /// hold. Raises what a finaliser raises, as a Lua error.
+    void Collect(lua_State* thread);
+
+    /// After the base library: makes its `collectgarbage` collect in full as `Collect` does, and leaves the rest.
+    void OverCollectGarbage();
 
     /// Lets go of what the freed userdata held. Safe inside a finaliser, and from the destructors that letting go runs.
     void Settle() { Settle(lua); }
@@ -32,6 +44,12 @@ public:
 
     /// How many collection cycles have ended.
     std::uint64_t Cycles() const { return cycles; }
+
+    /// How many finalisers of userdata that hold have run.
+    std::uint64_t Finalised() const { return finalised; }
+
+    /// How many waiting userdata settling has looked at, in all: the work that it costs.
+    std::uint64_t Visits() const { return visits; }
 
     /// Before the state is closed, and after, when no userdata is left.
     void Close() { closing = true; }
@@ -41,20 +59,20 @@ private:
     struct Entry {
         Engine::Handle object;
         std::shared_ptr<void>* owner = nullptr;
-        std::uint64_t seen = 0;
-        bool used = false;
     };
 
     static int OnCycle(lua_State* thread);
+    static int OnFinalise(lua_State* thread);
+    static int CollectGarbage(lua_State* thread);
     void PushSentinel(lua_State* thread);
     static void Release(const Entry& entry);
 
     lua_State* const lua;
-    int boxes = 0;  ///< In the registry: userdata to the index of its entry, with weak keys.
-    std::vector<Entry> entries;
-    std::vector<std::uint32_t> freeEntries;
-    std::uint64_t epoch = 0;
+    int waitingTable = 0;        ///< In the registry: finalised userdata to their index in `waiting`, with weak keys.
+    std::vector<Entry> waiting;  ///< What the finalised userdata hold.
     std::uint64_t cycles = 0;
+    std::uint64_t finalised = 0;
+    std::uint64_t visits = 0;
     bool settling = false;
     bool closing = false;
 };

@@ -128,7 +128,7 @@ void LuaStack::PushBorrowed(const Type& type, void* object, Engine::Handle guard
     Box& box = Box::Push(lua, type, Box::Kind::Borrowed, 0);
     box.object = object;
     box.guard = guard;
-    if (guard.id != 0) interpreter.holdings.Add(lua, guard, nullptr);
+    if (guard.id != 0) interpreter.holdings.Add(guard, nullptr);
     Remember(box);
 }
 
@@ -138,7 +138,7 @@ void LuaStack::PushShared(const Type& type, std::shared_ptr<void> object) {
     Box& box = Box::Push(lua, type, Box::Kind::Shared, sizeof(std::shared_ptr<void>*));
     box.object = owner->get();
     new (box.Payload()) std::shared_ptr<void>*(owner.get());
-    interpreter.holdings.Add(lua, {}, std::move(owner));
+    interpreter.holdings.Add({}, std::move(owner));
     Remember(box);
 }
 

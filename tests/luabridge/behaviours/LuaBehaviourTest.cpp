@@ -204,7 +204,8 @@ TEST_F(LuaBehaviourTest, DownloadedPicturesThatNothingHoldsAreFreed) {
         local after20 = onCopies(20)
         near(onCopies(280), after20, 2 * (16 + 64))  -- A sprite and its texture, for each that the budgets let wait.
 
-        -- Only script values, now garbage, hold these; the collection that frees them meets a finaliser that raises.
+        -- Only script values, now garbage, hold these; the collection that frees them, once the collector runs
+        -- again, meets a finaliser that raises.
         collectgarbage("stop")
         do getmetatable(newproxy(true)).__gc = function() error("a finaliser raised") end end
         local before = Engine.Object.liveCount
@@ -214,6 +215,7 @@ TEST_F(LuaBehaviourTest, DownloadedPicturesThatNothingHoldsAreFreed) {
         end
         Engine.WaitFrames(2)
         collectgarbage("restart")
+        Engine.WaitFrames(30)
         assert(Engine.Object.liveCount < before + 70)
     )");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("a finaliser raised")));
