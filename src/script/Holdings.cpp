@@ -64,7 +64,7 @@ int Holdings::OnFinalise(lua_State* thread) {
     const Entry entry{box->kind == Box::Kind::Shared ? Engine::Handle{} : box->guard,
                       box->kind == Box::Kind::Shared ? &box->Owner() : nullptr};
     try {
-        self.waiting.reserve(self.waiting.size() + 1);
+        if (self.waiting.size() == self.waiting.capacity()) self.waiting.reserve(2 * self.waiting.size() + 16);
     } catch (...) {  // NOLINT(bugprone-empty-catch)
         return 0;
     }

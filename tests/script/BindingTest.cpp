@@ -243,3 +243,22 @@ TEST_F(BindingTest, AScriptValueHoldsItsObjectUntilLuaFreesIt) {
 }
 
 }  // namespace
+
+// Letting go of what freed values held must not walk every value still held: a cycle that frees ten, shared values
+// and engine objects, looks at those ten and at no more beside ten thousand held ones than beside ten.
+TEST_F(BindingTest, LettingGoCostsWhatWasFreedNotWhatIsHeld) {
+    SceneObject& town = SceneObject::Create("town");
+    for (const int held : {5, 5'000}) {
+        Lua("kept = {}");
+        const auto kept = Eval<Script::Table>("kept");
+        for (int i = 1; i <= held; ++i) kept.Set(i, &SceneObject::Create("house", &town.GetTransform()));
+        Lua("for i = 1, #kept do kept[#kept + 1] = Pets.Cat.New('kept') end");
+        State().CollectGarbage();
+        const std::uint64_t before = State().SettlingVisits();
+        Lua("for i = 1, 5 do local cat, part = Pets.Cat.New('freed'), kept[i].transform end");
+        State().CollectGarbage();
+        const std::uint64_t visits = State().SettlingVisits() - before;
+        EXPECT_GE(visits, 10u) << held;
+        EXPECT_LE(visits, 20u) << held;
+    }
+}
