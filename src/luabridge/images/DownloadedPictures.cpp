@@ -79,7 +79,8 @@ std::size_t DownloadedPictures::FreeUnheld() {
     std::size_t worth = 0;
     const auto heldStill = [&](Handle::Count holders, Picture& picture) {
         if (holders.references + holders.scriptValues == 0) return false;
-        if (holders.references == 0 && !std::exchange(picture.told, true)) worth += std::max(picture.bytes, leastWorth);
+        if (holders.references == 0 && !std::exchange(picture.told, true))
+            worth += std::max(picture.bytes / 2, leastWorth);
         return true;
     };
     std::erase_if(pictures, [&](Picture& picture) {

@@ -34,14 +34,18 @@ public:
 
     std::size_t Count() const { return pictures.size(); }
 
+    /// Of how much the collector is still to be told, in bytes.
+    std::size_t Owed() const { return owed; }
+
     // So many pictures may wait to be freed: a list of avatars makes a few dozen small ones, and a few large ones
     // take as much memory.
     static constexpr std::size_t budgetCount = 16;
     static constexpr std::size_t budgetBytes = std::size_t(16) << 20;
 
     /// A picture that only script values hold is let go of by the scripts' collector, which is told of it as of so
-    /// much new memory (its pixels, and no less than this for the rest): the collector then keeps pace with pictures
-    /// as with the scripts' own garbage, at a cost that grows with the picture and not with the scripts' memory.
+    /// much new memory (half its pixels, and no less than this for the rest): the collector then keeps pace with
+    /// pictures as with the scripts' own garbage, at a cost that grows with the picture and not with the scripts'
+    /// memory, and that stays below what decoding the picture cost (each byte told costs it two of work).
     static constexpr std::size_t leastWorth = std::size_t(64) << 10;
 
     /// The collector pays in one step for all it is told of at once, and a look may find many pictures: it is told

@@ -35,7 +35,7 @@ TEST_F(DownloadedPicturesTest, TheCollectorIsToldOfALookInSmallStepsOverFrames) 
         EXPECT_LE(steps.front(), DownloadedPictures::stepBudget >> 10) << "frame " << frame;
         told += steps.front();
     }
-    EXPECT_EQ(told, std::size_t(count) * 4 * side * side >> 10);
+    EXPECT_EQ(told, std::size_t(count) * 4 * side * side / 2 >> 10);  // Half the pixels of each.
 }
 
 }  // namespace
