@@ -74,35 +74,5 @@ void Bench::Register() {
     const auto objects = Heap(true), tables = Heap(false);
     Compare({"A full collection, 50,000 engine objects held by Lua", Collecting(objects)},
             {"50,000 plain tables", Collecting(tables)}, 1.3);
-    fmt::print("visits {} {}\n", objects->SettlingVisits(), tables->SettlingVisits());
     ReportLongestStep(*objects, *tables);
-    auto other = [](const char* code) {
-        auto lua = std::make_shared<Script::State>(std::make_shared<Script::FileLoader>());
-        lua->Bind();
-        lua->DoString(code);
-        lua->CollectGarbage();
-        return lua;
-    };
-    auto proxies = other("held = {} for i = 1, 50000 do held[i] = newproxy() end");
-    auto weak = other(
-        "held = {} w = setmetatable({}, {__mode='v'}) for i = 1, 50000 do held[i] = {} w[i * 8.5 + 1e9] = held[i] end");
-    auto both = other(
-        "held = {} w = setmetatable({}, {__mode='v'}) for i = 1, 50000 do held[i] = newproxy() w[i * 8.5 + 1e9] = "
-        "held[i] end");
-    ReportLongestStep(*proxies, *tables);
-    ReportLongestStep(*weak, *tables);
-    ReportLongestStep(*both, *tables);
-    ReportLongestStep(*objects, *both);
-    auto weakArray = other(
-        "held = {} w = setmetatable({}, {__mode='v'}) for i = 1, 50000 do held[i] = newproxy() w[i] = held[i] end");
-    Compare({"weakArray", Collecting(weakArray)}, {"proxies", Collecting(proxies)}, 1.3);
-    Compare({"weakhash", Collecting(both)}, {"proxies", Collecting(proxies)}, 1.3);
-    ReportLongestStep(*weakArray, *proxies);
-    ReportLongestStep(*both, *proxies);
-    Compare({"proxies", Collecting(proxies)}, {"tables", Collecting(tables)}, 1.3);
-    Compare({"weak", Collecting(weak)}, {"tables", Collecting(tables)}, 1.3);
-    Compare({"both", Collecting(both)}, {"tables", Collecting(tables)}, 1.3);
-    Compare({"objects", Collecting(objects)}, {"both", Collecting(both)}, 1.3);
-    fmt::print("visits {} {}\n", objects->SettlingVisits(), tables->SettlingVisits());
 }
-// TEMP

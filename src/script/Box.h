@@ -21,7 +21,7 @@ struct Box {
     }
 
     static Box& Push(lua_State* lua, const Engine::Type& type, Kind kind, std::size_t payloadSize) {
-        Box& box = *new (lua_newuserdata(lua, sizeof(Box) + payloadSize)) Box{0, &type, nullptr, {}, kind, false};
+        Box& box = *new (lua_newuserdata(lua, sizeof(Box) + payloadSize)) Box{0, &type, nullptr, {}, kind, 0, false};
         box.mark = box.ExpectedMark();
         return box;
     }
@@ -42,6 +42,7 @@ struct Box {
     void* object;
     Engine::Handle guard;
     Kind kind;
+    std::uint32_t identity = 0;  ///< For one that holds (see `Holdings`).
     bool finalised = false;
 };
 

@@ -22,6 +22,12 @@ void NewWaitingTable(lua_State* thread, int size) {
 void Holdings::Start() {
     NewWaitingTable(lua, 0);
     waitingTable = luaL_ref(lua, LUA_REGISTRYINDEX);
+    lua_newtable(lua);
+    lua_newtable(lua);
+    lua_pushliteral(lua, "v");
+    lua_setfield(lua, -2, "__mode");
+    lua_setmetatable(lua, -2);
+    identities = luaL_ref(lua, LUA_REGISTRYINDEX);
     PushSentinel(lua);
     lua_pop(lua, 1);
 }
@@ -62,7 +68,9 @@ int Holdings::OnFinalise(lua_State* thread) {
     if (!box || std::exchange(box->finalised, true)) return 0;  // The debug library may call it again.
     ++self.finalised;
     const Entry entry{box->kind == Box::Kind::Shared ? Engine::Handle{} : box->guard,
-                      box->kind == Box::Kind::Shared ? &box->Owner() : nullptr};
+                      box->kind == Box::Kind::Shared ? &box->Owner() : nullptr,
+                      {box->type, box->object},
+                      box->identity};
     try {
         if (self.waiting.size() == self.waiting.capacity()) self.waiting.reserve(2 * self.waiting.size() + 16);
     } catch (...) {  // NOLINT(bugprone-empty-catch)
@@ -111,6 +119,31 @@ void Holdings::Add(Engine::Handle object, std::unique_ptr<std::shared_ptr<void>>
     object.Hold(true);
 }
 
+bool Holdings::PushKnown(lua_State* thread, const Engine::Type& type, void* object) {
+    const auto found = known.find({&type, object});
+    if (found == known.end()) return false;
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities);
+    lua_rawgeti(thread, -1, static_cast<int>(found->second));
+    lua_remove(thread, -2);
+    // The address may be that of an object destroyed earlier.
+    const auto* box = static_cast<const Box*>(lua_touserdata(thread, -1));
+    if (box && box->Object()) return true;
+    lua_pop(thread, 1);
+    return false;
+}
+
+void Holdings::Remember(lua_State* thread, Box& box) {
+    if (freeIdentities.empty()) freeIdentities.push_back(++identityCount);
+    const std::uint32_t identity = freeIdentities.back();
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities);
+    lua_pushvalue(thread, -2);
+    lua_rawseti(thread, -2, static_cast<int>(identity));
+    lua_pop(thread, 1);
+    freeIdentities.pop_back();
+    box.identity = identity;
+    known[{box.type, box.object}] = identity;
+}
+
 void Holdings::Settle(lua_State* thread) {
     if (settling || waiting.empty() || !lua_checkstack(thread, 5)) return;
     std::vector<Entry> kept;
@@ -145,9 +178,16 @@ void Holdings::ReleaseAll() {
     const std::vector<Entry> all = std::move(waiting);
     waiting.clear();
     for (const Entry& entry : all) Release(entry);
+    known.clear();
 }
 
 void Holdings::Release(const Entry& entry) {
+    if (entry.identity != 0) {
+        // A userdata made for the object since stands for it now.
+        if (const auto found = known.find(entry.known); found != known.end() && found->second == entry.identity)
+            known.erase(found);
+        freeIdentities.push_back(entry.identity);
+    }
     entry.object.Release(true);
     delete entry.owner;
 }

@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <lua.hpp>
 
 #include "engine/types/Object.h"
+#include "engine/types/Type.h"
 
 namespace Script {
+
+struct Box;
 
 /// What the userdata of one Lua state hold: each keeps its engine object among the object's holders, or keeps its
 /// shared object, until Lua has freed the userdata. Such userdata have a finaliser. But a finaliser may bring any
@@ -30,6 +34,13 @@ public:
     /// pointer to it, and whose metatable has the finaliser that `PushFinaliser` pushes.
     void Add(Engine::Handle object, std::unique_ptr<std::shared_ptr<void>> owner);
     void PushFinaliser(lua_State* thread);
+
+    /// One object is one userdata while Lua keeps it. Pushes the one that stands for `object` as `type`, if there
+    /// is one that is alive, and answers whether it did.
+    bool PushKnown(lua_State* thread, const Engine::Type& type, void* object);
+
+    /// Makes the box on top, which holds, the one that `PushKnown` finds.
+    void Remember(lua_State* thread, Box& box);
 
     /// A full collection, after which nothing unreachable holds: a second where the first has finalised userdata that
     /// hold. Raises what a finaliser raises, as a Lua error.
@@ -59,17 +70,32 @@ private:
     struct Entry {
         Engine::Handle object;
         std::shared_ptr<void>* owner = nullptr;
+        std::pair<const Engine::Type*, void*> known;
+        std::uint32_t identity = 0;
+    };
+
+    struct HashKnown {
+        std::size_t operator()(const std::pair<const Engine::Type*, void*>& key) const {
+            return std::hash<const void*>()(key.first) * 31 ^ std::hash<void*>()(key.second);
+        }
     };
 
     static int OnCycle(lua_State* thread);
     static int OnFinalise(lua_State* thread);
     static int CollectGarbage(lua_State* thread);
     void PushSentinel(lua_State* thread);
-    static void Release(const Entry& entry);
+    void Release(const Entry& entry);
 
     lua_State* const lua;
     int waitingTable = 0;        ///< In the registry: finalised userdata to their index in `waiting`, with weak keys.
     std::vector<Entry> waiting;  ///< What the finalised userdata hold.
+
+    // Weak values, so that a userdata can be freed; with small whole keys, which Lua keeps in an array, so that a
+    // cycle looks at them cheaply.
+    int identities = 0;  ///< In the registry: from an identity to its userdata, with weak values.
+    std::unordered_map<std::pair<const Engine::Type*, void*>, std::uint32_t, HashKnown> known;
+    std::vector<std::uint32_t> freeIdentities;
+    std::uint32_t identityCount = 0;
     std::uint64_t cycles = 0;
     std::uint64_t finalised = 0;
     std::uint64_t visits = 0;
