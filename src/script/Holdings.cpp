@@ -22,12 +22,13 @@ void NewWaitingTable(lua_State* thread, int size) {
 void Holdings::Start() {
     NewWaitingTable(lua, 0);
     waitingTable = luaL_ref(lua, LUA_REGISTRYINDEX);
-    lua_newtable(lua);
-    lua_newtable(lua);
-    lua_pushliteral(lua, "v");
-    lua_setfield(lua, -2, "__mode");
-    lua_setmetatable(lua, -2);
-    identities = luaL_ref(lua, LUA_REGISTRYINDEX);
+    for (int& table : identities) {
+        lua_newtable(lua);
+        lua_newtable(lua);
+        lua_setmetatable(lua, -2);
+        table = luaL_ref(lua, LUA_REGISTRYINDEX);
+    }
+    SetWeakness(lua, false);
     PushSentinel(lua);
     lua_pop(lua, 1);
 }
@@ -48,6 +49,7 @@ int Holdings::OnCycle(lua_State* thread) {
     if (self.closing) return 0;
     ++self.cycles;
     try {
+        self.SetWeakness(thread, false);
         self.Settle(thread);
         self.PushSentinel(thread);
     } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, what was freed is let go of at the next cycle.
@@ -88,8 +90,28 @@ int Holdings::OnFinalise(lua_State* thread) {
 
 void Holdings::Collect(lua_State* thread) {
     const std::uint64_t before = finalised;
+    SetWeakness(thread, true);
     lua_gc(thread, LUA_GCCOLLECT, 0);
-    if (finalised != before) lua_gc(thread, LUA_GCCOLLECT, 0);
+    if (finalised != before) {
+        SetWeakness(thread, true);
+        lua_gc(thread, LUA_GCCOLLECT, 0);
+    }
+    SetWeakness(thread, false);
+}
+
+/// Sets the mode of each table of identities, for the cycle to come: weak values for all, or for the one whose turn
+/// it is. Allocates nothing.
+void Holdings::SetWeakness(lua_State* thread, bool allWeak) {
+    for (int turn = 0; turn < turns; ++turn) {
+        lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[turn]);
+        lua_getmetatable(thread, -1);
+        if (allWeak || static_cast<std::uint64_t>(turn) == cycles % turns)
+            lua_pushliteral(thread, "v");
+        else
+            lua_pushnil(thread);
+        lua_setfield(thread, -2, "__mode");
+        lua_pop(thread, 2);
+    }
 }
 
 void Holdings::OverCollectGarbage() {
@@ -122,8 +144,8 @@ void Holdings::Add(Engine::Handle object, std::unique_ptr<std::shared_ptr<void>>
 bool Holdings::PushKnown(lua_State* thread, const Engine::Type& type, void* object) {
     const auto found = known.find({&type, object});
     if (found == known.end()) return false;
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities);
-    lua_rawgeti(thread, -1, static_cast<int>(found->second));
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[found->second % turns]);
+    lua_rawgeti(thread, -1, static_cast<int>(found->second / turns + 1));
     lua_remove(thread, -2);
     // The address may be that of an object destroyed earlier.
     const auto* box = static_cast<const Box*>(lua_touserdata(thread, -1));
@@ -135,9 +157,9 @@ bool Holdings::PushKnown(lua_State* thread, const Engine::Type& type, void* obje
 void Holdings::Remember(lua_State* thread, Box& box) {
     if (freeIdentities.empty()) freeIdentities.push_back(++identityCount);
     const std::uint32_t identity = freeIdentities.back();
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities);
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[identity % turns]);
     lua_pushvalue(thread, -2);
-    lua_rawseti(thread, -2, static_cast<int>(identity));
+    lua_rawseti(thread, -2, static_cast<int>(identity / turns + 1));
     lua_pop(thread, 1);
     freeIdentities.pop_back();
     box.identity = identity;

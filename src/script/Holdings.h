@@ -90,9 +90,14 @@ private:
     int waitingTable = 0;        ///< In the registry: finalised userdata to their index in `waiting`, with weak keys.
     std::vector<Entry> waiting;  ///< What the finalised userdata hold.
 
-    // Weak values, so that a userdata can be freed; with small whole keys, which Lua keeps in an array, so that a
-    // cycle looks at them cheaply.
-    int identities = 0;  ///< In the registry: from an identity to its userdata, with weak values.
+    void SetWeakness(lua_State* thread, bool allWeak);
+
+    // Each identity lies in one of these tables, from an identity to its userdata, under a small whole number, which
+    // Lua keeps in an array. A cycle clears all of a table with weak values at once, so only one of them has weak
+    // values in each cycle, in turn, and the rest keep their userdata until their turn; a full collection makes them
+    // all weak.
+    static constexpr int turns = 4;
+    int identities[turns] = {};  ///< In the registry.
     std::unordered_map<std::pair<const Engine::Type*, void*>, std::uint32_t, HashKnown> known;
     std::vector<std::uint32_t> freeIdentities;
     std::uint32_t identityCount = 0;
