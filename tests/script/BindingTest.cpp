@@ -262,3 +262,14 @@ TEST_F(BindingTest, LettingGoCostsWhatWasFreedNotWhatIsHeld) {
         EXPECT_LE(visits, 20u) << held;
     }
 }
+
+// Between full collections, the collector's own cycles let go of what freed values held, whichever table of
+// identities each value lies in, within a few cycles.
+TEST_F(BindingTest, TheCollectorsOwnCyclesLetGoOfFreedValues) {
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 8; ++i) SetGlobal("object", objects.emplace_back(&SceneObject::Create("dropped")));
+    Lua("object = nil");
+    const std::uint64_t start = State().CollectionCycles();
+    while (State().CollectionCycles() < start + 6) State().StepGarbage(64);
+    for (SceneObject* object : objects) EXPECT_EQ(HoldersOf(*object).scriptValues, 0u);
+}
