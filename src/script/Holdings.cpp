@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/base/ScopeExit.h"
 #include "script/Box.h"
 
 namespace Script {
@@ -167,17 +168,18 @@ void Holdings::Remember(lua_State* thread, Box& box) {
 }
 
 void Holdings::Settle(lua_State* thread) {
-    if (settling || waiting.empty() || !lua_checkstack(thread, 5)) return;
-    std::vector<Entry> kept;
-    std::vector<bool> stays(waiting.size());
-    kept.reserve(waiting.size());
+    if (settling || waiting.empty() || !lua_checkstack(thread, 8)) return;
     settling = true;
-    visits += waiting.size();
+    const Engine::ScopeExit done([this] { settling = false; });
 
-    // Those still in the table move to a new one, so that the walk never passes over what has gone. Walking and
-    // setting allocate nothing that could run a finaliser.
+    // Those still in the table move to a new one, so that the walk never passes over what has gone. Making it may
+    // run a step of the collector, whose finalisers add to the old one; walking and setting run none.
     lua_rawgeti(thread, LUA_REGISTRYINDEX, waitingTable);
     NewWaitingTable(thread, static_cast<int>(waiting.size()));
+    std::vector<Entry> kept;
+    kept.reserve(waiting.size());
+    std::vector<bool> stays(waiting.size());
+    visits += waiting.size();
     for (lua_pushnil(thread); lua_next(thread, -3) != 0; lua_pop(thread, 1)) {
         const auto index = static_cast<std::size_t>(lua_tonumber(thread, -1));
         stays[index] = true;
@@ -190,7 +192,7 @@ void Holdings::Settle(lua_State* thread) {
     lua_pop(thread, 1);
 
     // Letting go runs destructors, which may make userdata, or end in finalisers and this again.
-    std::vector<Entry> all = std::exchange(waiting, std::move(kept));
+    const std::vector<Entry> all = std::exchange(waiting, std::move(kept));
     settling = false;
     for (std::size_t index = 0; index < all.size(); ++index)
         if (!stays[index]) Release(all[index]);
