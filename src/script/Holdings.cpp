@@ -137,10 +137,7 @@ int Holdings::CollectGarbage(lua_State* thread) {
     return lua_gettop(thread);
 }
 
-void Holdings::Add(Engine::Handle object, std::unique_ptr<std::shared_ptr<void>> owner) {
-    (void)owner.release();  // The box's now, until its finaliser and the table let go of it.
-    object.Hold(true);
-}
+void Holdings::Add(Engine::Handle object) { object.Hold(true); }
 
 bool Holdings::PushKnown(lua_State* thread, const Engine::Type& type, void* object) {
     const auto found = known.find({&type, object});

@@ -30,9 +30,9 @@ public:
     /// Once, before any userdata is made.
     void Start();
 
-    /// For a userdata that holds `object` (see `Engine::Handle::Hold`), or else `owner`, whose box has taken the
-    /// pointer to it, and whose metatable has the finaliser that `PushFinaliser` pushes.
-    void Add(Engine::Handle object, std::unique_ptr<std::shared_ptr<void>> owner);
+    /// For a userdata that holds `object` (see `Engine::Handle::Hold`), or else a shared object, whose box owns the
+    /// pointer to it (see `Box::Owner`), and whose metatable has the finaliser that `PushFinaliser` pushes.
+    void Add(Engine::Handle object);
     void PushFinaliser(lua_State* thread);
 
     /// One object is one userdata while Lua keeps it. Pushes the one that stands for `object` as `type`, if there

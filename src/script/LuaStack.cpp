@@ -135,7 +135,7 @@ void LuaStack::PushBorrowed(const Type& type, void* object, Engine::Handle guard
     Box& box = Box::Push(lua, type, Box::Kind::Borrowed, 0);
     box.object = object;
     box.guard = guard;
-    holdings.Add(guard, nullptr);
+    holdings.Add(guard);
     interpreter.binder.SetMetatable(lua, box);
     holdings.Remember(lua, box);
 }
@@ -146,8 +146,7 @@ void LuaStack::PushShared(const Type& type, std::shared_ptr<void> object) {
     auto owner = std::make_unique<std::shared_ptr<void>>(std::move(object));
     Box& box = Box::Push(lua, type, Box::Kind::Shared, sizeof(std::shared_ptr<void>*));
     box.object = owner->get();
-    new (box.Payload()) std::shared_ptr<void>*(owner.get());
-    holdings.Add({}, std::move(owner));
+    new (box.Payload()) std::shared_ptr<void>*(owner.release());  // Until `Holdings` lets go of the box.
     interpreter.binder.SetMetatable(lua, box);
     holdings.Remember(lua, box);
 }
