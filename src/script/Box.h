@@ -12,7 +12,7 @@ namespace Script {
 /// The head of every userdata that stands for a native value. After it comes a copy of the value, or the
 /// pointer to the `std::shared_ptr` that shares it (see `Holdings`), or nothing for a borrowed one.
 struct Box {
-    enum class Kind : std::uint32_t { Copy, Borrowed, Shared };
+    enum class Kind : std::uint8_t { Copy, Borrowed, Shared };
 
     /// Null for anything else, other modules' userdata included.
     static Box* At(lua_State* lua, int slot) {
@@ -21,7 +21,7 @@ struct Box {
     }
 
     static Box& Push(lua_State* lua, const Engine::Type& type, Kind kind, std::size_t payloadSize) {
-        Box& box = *new (lua_newuserdata(lua, sizeof(Box) + payloadSize)) Box{0, &type, nullptr, {}, kind, 0, false};
+        Box& box = *new (lua_newuserdata(lua, sizeof(Box) + payloadSize)) Box{0, &type, nullptr, {}, kind, false, 0};
         box.mark = box.ExpectedMark();
         return box;
     }
@@ -42,8 +42,10 @@ struct Box {
     void* object;
     Engine::Handle guard;
     Kind kind;
-    std::uint32_t identity = 0;  ///< For one that holds (see `Holdings`).
-    bool finalised = false;
+    bool finalised = false;      ///< For one that holds: its finaliser has run (see `Holdings`).
+    std::uint32_t identity = 0;  ///< For one that holds.
 };
+
+static_assert(sizeof(Box) == 5 * sizeof(void*), "every Lua value of the binding carries a box");
 
 }  // namespace Script
