@@ -20,7 +20,8 @@ struct Box;
 /// only once: so that finaliser only makes its userdata a key of a table with weak keys, which loses it only once
 /// Lua frees it, and each collection cycle lets go of what the userdata that have left the table held. So a cycle
 /// costs in proportion to what was freed, however many are held; what a freed userdata held is let go of one cycle
-/// after its finaliser. Main thread only.
+/// after its finaliser, which runs within four cycles (see `identities`), and a full collection lets go of it at
+/// once. Main thread only.
 class Holdings {
 public:
     explicit Holdings(lua_State* lua) : lua(lua) {}
@@ -85,12 +86,11 @@ private:
     static int CollectGarbage(lua_State* thread);
     void PushSentinel(lua_State* thread);
     void Release(const Entry& entry);
+    void SetWeakness(lua_State* thread, bool allWeak);
 
     lua_State* const lua;
     int waitingTable = 0;        ///< In the registry: finalised userdata to their index in `waiting`, with weak keys.
     std::vector<Entry> waiting;  ///< What the finalised userdata hold.
-
-    void SetWeakness(lua_State* thread, bool allWeak);
 
     // Each identity lies in one of these tables, from an identity to its userdata, under a small whole number, which
     // Lua keeps in an array. A cycle clears all of a table with weak values at once, so only one of them has weak
