@@ -53,6 +53,13 @@ struct PlayerTest : Support::EngineTest {
         EXPECT_EQ(Await(Launch("tessary-pack", {Path("source"), Path("")})), 0) << Errors();
     }
 
+    /// The content with this script Main, as published, and an empty data folder.
+    void FirstStartOf(const std::string& main) {
+        WriteFile("source/Scripts/Main.lua", main);
+        Publish("first");
+        Files::Remove(Path("kept"));
+    }
+
     pid_t Launch(const std::string& program, Arguments arguments) const {
         arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
         std::vector<char*> pointers;
@@ -255,9 +262,7 @@ TEST_F(PlayerTest, EveryStopOfTheStartUpEndsAScriptRun) {
     const std::string sample = Files::Read(Path("source/Scripts/Main.lua"));
     for (const auto& [subject, spoil, fault] : cases) {
         SCOPED_TRACE(subject);
-        WriteFile("source/Scripts/Main.lua", sample);
-        Publish("first");
-        Files::Remove(Path("kept"));
+        FirstStartOf(sample);
         ASSERT_EQ(Play(), 0) << Errors();
         spoil();
         if (fault.empty()) {
@@ -340,9 +345,7 @@ TEST_F(PlayerTest, AScriptRunTellsWhatStoppedOrHoldsUpTheStartUp) {
     const std::string sample = Files::Read(Path("source/Scripts/Main.lua"));
     for (const auto& [subject, spoil, fault] : cases) {
         SCOPED_TRACE(subject);
-        WriteFile("source/Scripts/Main.lua", sample);
-        Publish("first");
-        Files::Remove(Path("kept"));
+        FirstStartOf(sample);
         services.web.ClearFaults();
         spoil();
         EXPECT_EQ(Play({"--start-up-limit", "10", "--frames", "3000"}), 1);
