@@ -12,15 +12,20 @@ namespace {
 
 RoutineWatcher watcherInForce;
 
-/// Puts a watcher in force for as long as it lives.
+/// Puts a watcher in force for as long as it lives. Every routine's every step passes here, mostly with none.
 class InForce {
 public:
-    explicit InForce(RoutineWatcher watcher) : before(std::exchange(watcherInForce, std::move(watcher))) {}
+    explicit InForce(const RoutineWatcher& watcher) : changes(watcher != watcherInForce) {
+        if (changes) before = std::exchange(watcherInForce, watcher);
+    }
     InForce(const InForce&) = delete;
     InForce& operator=(const InForce&) = delete;
-    ~InForce() { watcherInForce = std::move(before); }
+    ~InForce() {
+        if (changes) watcherInForce = std::move(before);
+    }
 
 private:
+    bool changes;
     RoutineWatcher before;
 };
 
