@@ -163,6 +163,7 @@ Routine CfgUpdateManager::DownloadFile(std::string url, std::string file, Action
     request->SetTimeout(archiveTimeout);
     co_await request->Send();
 
+    if (request->Failed()) Log::Warning("{} could not be fetched: {}", url, request->GetError());
     if (request->Failed() || !Guarded([&] { Road::Store(*request, file); }))
         OfferRetry([=, this] { StartCoroutine(DownloadFile(url, file, updateOK, total, done)); });
     else

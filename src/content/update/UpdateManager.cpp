@@ -96,7 +96,7 @@ Routine UpdateManager::DownloadFile(std::string url, std::string file, bool with
             Road::Store(*request, file);
             break;
         }
-        co_await BackOff("", fileRetryDelay);
+        co_await BackOff(fmt::format("{}: {}", url, request->GetError()), fileRetryDelay);
     }
     if (withProgress) {
         Util::UpdateLoadingProgress(1, 1, true);
