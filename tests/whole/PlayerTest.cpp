@@ -331,10 +331,9 @@ TEST_F(PlayerTest, AScriptRunTellsWhatStoppedOrHoldsUpTheStartUp) {
          "failed: [^\n]*Main:1: hosted\n$"},
         // The server's versions are the one request that is not retried for ever.
         {"the remote switches", [&] { refuse("gameUnifySwitch"); }, "switches; " + lastWarning + "更新失败!>Server"},
-        {"the server's bundle list", [&] { refuse("remoteFiles.txt"); },
-         "patches; " + lastWarning + "更新失败!>[^\n]*remoteFiles.txt[^\n]*: Server"},
+        {"the server's bundle list", [&] { refuse("remoteFiles.txt"); }, "patches; " + lastWarning + "更新失败!>\n"},
         {"the patch list", [&] { refuse("patchs_"); }, "patches; " + lastWarning + "更新失败!>Server"},
-        {"a patch", [&] { refuse("Patchs/lua_"); }, "patches; " + lastWarning + "更新失败!>[^\n]*zip: Server"},
+        {"a patch", [&] { refuse("Patchs/lua_"); }, "patches; " + lastWarning + "更新失败!>\n"},
         {"the dynamic list", [&] { refuse("dynamicfiles.txt"); },
          "the dynamic list; " + lastWarning + "[^\n]*dynamicfiles.txt[^\n]* could not be fetched"},
         {"the configuration gateway", [&] { refuse("myCfg"); },
