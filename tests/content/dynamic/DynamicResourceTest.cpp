@@ -127,10 +127,10 @@ TEST_F(DynamicResourceTest, FailuresAreDeliveredAndNeverCached) {
             AssetMgr.LoadWeb("near@c.kelbund", nil, nil, error, nil, failed):Dispose()
             AssetMgr.LoadModel("far@cart.kelbund", error)
             Engine.WaitUntil(function() return failures == 2 end)
-            Engine.WaitSeconds(5))");
+            Engine.WaitSeconds(12))");
     EXPECT_EQ(Fetches("face"), 5);
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("AssetBundle资源为assetnull"), StartsWith("远程加载文件找不到"),
-                                          StartsWith("远程加载文件找不到"), StartsWith("AssetBundle资源为assetnull")));
+    EXPECT_EQ(Fetches("cart"), 10);  // A page in place of the bundle is a failed attempt, for the model too.
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("远程加载文件找不到"), StartsWith("远程加载文件找不到")));
 
     services.web.ClearFaults();
     Play(R"(LoaderBytesVO.New(false, "", "Far/Cart")  -- Never started, so nobody may wait for it.
