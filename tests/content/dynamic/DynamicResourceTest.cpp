@@ -239,4 +239,26 @@ TEST_F(DynamicResourceTest, EveryWidgetThatAsksForASpriteGetsIt) {
     EXPECT_EQ(first.GetSprite(), nullptr);
 }
 
+TEST_F(DynamicResourceTest, ALocalCopyIsComparedAsDownloadsAreAndAChangedOneIsSeen) {
+    const std::string served = Files::Read(Served("far@cart.kelbund"));
+    Files::Write(Served("dynamicfiles.txt"), "far@cart.kelbund| " + Text::ToUpper(Md5::Hex(served)) + "\r\n");
+    Init();
+    Play(R"(for _ = 1, 5 do
+                assert(load("Far/Cart"))
+                AssetMgr.RemoveLoad("Far/Cart")
+            end)");
+    EXPECT_EQ(Fetches("cart"), 1);
+    EXPECT_TRUE(AssetMgr::CheckUpdateFile("Far/Cart"));
+
+    // Another file of the same size in its place is not the listed one, and stays until a good one replaces it.
+    std::string damaged = served;
+    damaged.back() ^= 1;
+    const std::string copy = WriteData("far@cart.kelbund", damaged);
+    EXPECT_FALSE(AssetMgr::CheckUpdateFile("Far/Cart"));
+    EXPECT_EQ(Files::Read(copy), damaged);
+    Play(R"(assert(load("Far/Cart")))");
+    EXPECT_EQ(Files::Read(copy), served);
+    EXPECT_EQ(Fetches("cart"), 2);
+}
+
 }  // namespace
