@@ -63,7 +63,7 @@ Milliseconds Frame(const std::function<void()>& work = nullptr) {
 }
 
 /// Each request is a window's: it asks whether the resource is at hand, then loads it, and lets it go once it has it.
-void Report() {
+void Report(std::string_view when) {
     std::vector<Milliseconds> frames;
     for (int i = 0; i < requests; ++i) {
         bool loaded = false;
@@ -80,9 +80,9 @@ void Report() {
     const double longest = frames.back().count(), median = frames[frames.size() / 2].count();
     constexpr double target = 4;
     fmt::print(
-        "| The longest frame while a 20 MB dynamic resource is requested {} times ({:.1f} ms) | the median frame "
+        "| The longest frame while a 20 MB dynamic resource {} is requested {} times ({:.1f} ms) | the median frame "
         "({:.1f} ms) | {:.2f} | {} | {} |\n",
-        requests, longest, median, longest / median, target, longest / median <= target ? "met" : "**missed**");
+        when, requests, longest, median, longest / median, target, longest / median <= target ? "met" : "**missed**");
 }
 
 }  // namespace
@@ -100,5 +100,9 @@ void Bench::Register() {
     bool listed = false;
     AssetMgr::Init(&MultiDownMgr::Instance(), [&] { listed = true; });
     while (!listed) Frame();
-    Report();
+    Report("on the server");
+    // Another file in its place, as an earlier start would have left it: nothing is known of it yet.
+    Files::Copy(Folder() + "/server/develop/Android/DynamicRes/big@resource.kelbund",
+                AssetMgr::DataPath() + "big@resource.kelbund");
+    Report("in the data folder");
 }
