@@ -152,8 +152,9 @@ bool AssetMgr::CheckMd5File(std::string_view pathName, std::string_view v) {
 bool AssetMgr::CheckMd5FileStreamingAssets(const std::string& pathName, std::string_view v) {
     if (!Text::Contains(pathName, AppConst::ExtName)) return false;
     const auto entry = Lasting<Lists>().streamingAssetFileVdataMap.Get(PackageKey(pathName));
-    if (entry && entry->vData != v) Log::Info("CheckMd5File本地StreamingAsset文件要替换" + pathName);
-    return entry && entry->vData == v;
+    const bool matches = entry && ListedFile{pathName, std::string(v)}.Matches(entry->vData);
+    if (entry && !matches) Log::Info("CheckMd5File本地StreamingAsset文件要替换" + pathName);
+    return matches;
 }
 
 void AssetMgr::ForgetPackageCopy(const std::string& bundleName) {
