@@ -10,6 +10,7 @@
 #include "content/dynamic/AssetMgr.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/BundleFile.h"
+#include "engine/base/Device.h"
 #include "engine/base/Files.h"
 #include "engine/base/Loop.h"
 #include "engine/base/Md5.h"
@@ -101,8 +102,16 @@ void Bench::Register() {
     AssetMgr::Init(&MultiDownMgr::Instance(), [&] { listed = true; });
     while (!listed) Frame();
     Report("on the server");
-    // Another file in its place, as an earlier start would have left it: nothing is known of it yet.
+
+    // What this start stored, as the next start finds it: the same file, in a data folder that this run knows nothing
+    // of.
+    Device& device = Device::Current();
+    Files::Move(device.persistentDataPath, Folder() + "/later");
+    device.persistentDataPath = Folder() + "/later";
+    Report("stored by an earlier start");
+
+    // Another file in its place, of which nothing is known.
     Files::Copy(Folder() + "/server/develop/Android/DynamicRes/big@resource.kelbund",
                 AssetMgr::DataPath() + "big@resource.kelbund");
-    Report("in the data folder");
+    Report("put in the data folder by hand");
 }
