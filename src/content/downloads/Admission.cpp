@@ -1,6 +1,7 @@
 #include "content/downloads/Admission.h"
 
 #include <atomic>
+#include <fstream>
 
 #include "content/downloads/KnownDigests.h"
 #include "core/config/AppConst.h"
@@ -92,10 +93,9 @@ std::shared_ptr<Admission> Admission::OfFile(std::string file, std::string targe
     return Start(admission, [](const Admission& self) {
         Verdict verdict{.md5 = Md5::HexOfFile(self.body)};
         if (!self.listed.HasDigest()) {
-            std::string head;
-            Files::ReadInPieces(self.body, [&](std::string_view piece) {
-                if (head.size() < pageHead) head.append(piece.substr(0, pageHead - head.size()));
-            });
+            std::string head(pageHead, '\0');
+            std::ifstream file(self.body, std::ios::binary);
+            head.resize(static_cast<std::size_t>(file.read(head.data(), std::ssize(head)).gcount()));
             verdict.refusal = Refusal(self.target, head, [&] { return Zip::Reader::FromFile(self.body); });
         }
         return verdict;

@@ -1,10 +1,13 @@
 #include "content/bundles/ResourceManager.h"
 #include "content/dynamic/AssetMgr.h"
+#include "content/update/CfgUpdateManager.h"
 #include "content/update/UpdateManager.h"
 #include "core/config/AppConst.h"
+#include "core/config/Deployment.h"
 #include "core/util/Util.h"
 #include "engine/base/Files.h"
 #include "engine/base/Md5.h"
+#include "engine/base/Zip.h"
 #include "luabridge/windows/FUIMgr.h"
 #include "pack/Settings.h"
 #include "support/LocalServices.h"
@@ -36,8 +39,9 @@ struct DownloadRoadsTest : Support::GameTest {
         WriteData("interFile.txt", Line("res"));
         WriteData("remoteFiles.txt", Line("res") + Line("far/door.kelbund") + "res/far/gate.kelbund||0\n");
 
+        Deployment::Load(Path("deployment.json"));
         AppConst::ResUrl = services.web.Url("/" + Pack::Settings().VersionFolder());
-        AppConst::ResUrlFront = services.web.Url(AppConst::ResUrlPath);
+        AppConst::ResUrlFront = AppConst::ResUrlNoChannelFront = services.web.Url(AppConst::ResUrlPath);
         AppConst::bDoCutFirstPackage = true;
         bool listed = false;
         AssetMgr::Init(nullptr, [&] { listed = true; });
@@ -73,6 +77,10 @@ struct DownloadRoadsTest : Support::GameTest {
 TEST_F(DownloadRoadsTest, APortalPageOnAnyRoadIsAFailureAndLeavesTheGoodCopyAsItWas) {
     const std::string olderBundle = Files::Read(ServedBundle("far/older.kelbund"));
     const std::string olderDynamic = Files::Read(ServedDynamic("far@older.kelbund"));
+    WriteFile("server/" + Pack::Settings().ConfigFolder() + "cfg_1.zip", Zip::Pack({{"a", "1"}}));
+    services.web.Route("/custom/Kavv/myCfg",
+                       [](const Services::Request&) { return Services::Reply::Json(R"(["cfg_1.zip"])"); });
+    bool configured = false;
     const struct {
         const char* road;
         std::string copy;  ///< In the data folder.
@@ -80,6 +88,7 @@ TEST_F(DownloadRoadsTest, APortalPageOnAnyRoadIsAFailureAndLeavesTheGoodCopyAsIt
         const char* fetched;   ///< What the requests ask for.
         const char* failing;   ///< Lua that runs the road, and returns once it has failed or tried again.
         std::size_t attempts;  ///< At least.
+        std::function<void()> start = nullptr;  ///< What the road needs that Lua cannot reach.
     } roads[] = {
         {"bundle", "res/far/door.kelbund", olderBundle, "door",
          R"(local loaded
@@ -120,6 +129,8 @@ TEST_F(DownloadRoadsTest, APortalPageOnAnyRoadIsAFailureAndLeavesTheGoodCopyAsIt
             window:Show()
             Engine.WaitUntil(function() return window.isDispose end))",
          5},
+        {"configuration archive", "Tables/cfg_1.zip", olderBundle, "cfg_1", "Engine.WaitSeconds(5)", 1,
+         [&] { BaseBehaviour::cfgUpdateMgr()->OnCfgUpdate([&] { configured = true; }); }},
     };
     // The roads that never give up go on trying, and so must never be served anything else.
     for (const auto& each : roads)
@@ -134,6 +145,7 @@ TEST_F(DownloadRoadsTest, APortalPageOnAnyRoadIsAFailureAndLeavesTheGoodCopyAsIt
         const std::string files = Files::Read(Util::DataPath() + "files.txt");
         const auto refusedBefore = refusals();
         services.web.ForgetRequests();
+        if (each.start) each.start();
         Play(each.failing);
         EXPECT_EQ(Files::Read(copy), each.good);
         EXPECT_EQ(Files::Read(Util::DataPath() + "files.txt"), files);
@@ -141,6 +153,7 @@ TEST_F(DownloadRoadsTest, APortalPageOnAnyRoadIsAFailureAndLeavesTheGoodCopyAsIt
         EXPECT_GT(refusals(), refusedBefore);
         TakeErrors();
     }
+    EXPECT_FALSE(configured);
 }
 
 }  // namespace
