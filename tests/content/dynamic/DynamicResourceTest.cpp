@@ -241,13 +241,17 @@ TEST_F(DynamicResourceTest, EveryWidgetThatAsksForASpriteGetsIt) {
 
 TEST_F(DynamicResourceTest, ALocalCopyIsComparedAsDownloadsAreAndAChangedOneIsSeen) {
     const std::string served = Files::Read(Served("far@cart.kelbund"));
-    Files::Write(Served("dynamicfiles.txt"), "far@cart.kelbund| " + Text::ToUpper(Md5::Hex(served)) + "\r\n");
+    const std::string shipped = Md5::HexOfFile(Served("near@a.kelbund"));
+    Files::Write(Served("dynamicfiles.txt"), "far@cart.kelbund| " + Text::ToUpper(Md5::Hex(served)) +
+                                                 "\r\nnear@a.kelbund|" + Text::ToUpper(shipped) + "\r\n");
     Init();
     Play(R"(for _ = 1, 5 do
-                assert(load("Far/Cart"))
+                assert(load("Far/Cart") and load("Near/A"))
                 AssetMgr.RemoveLoad("Far/Cart")
+                AssetMgr.RemoveLoad("Near/A")
             end)");
     EXPECT_EQ(Fetches("cart"), 1);
+    EXPECT_EQ(Fetches("near@a"), 0);
     EXPECT_TRUE(AssetMgr::CheckUpdateFile("Far/Cart"));
 
     // Another file of the same size in its place is not the listed one, and stays until a good one replaces it.
