@@ -206,9 +206,8 @@ Routine LoaderBytesVO::Attempt(std::string path) {
 }
 
 std::shared_ptr<FileVdataInfo> LoaderBytesVO::KeptAs() const {
-    const auto entry = AssetMgr::GetFileBundleInfoAllName(resName);
-    if (!AppConst::UpdateMode || !entry || !Text::Contains(resPath, "http")) return nullptr;
-    return entry;
+    if (!AppConst::UpdateMode || !Text::Contains(resPath, "http")) return nullptr;
+    return AssetMgr::GetFileBundleInfoAllName(resName);
 }
 
 Routine LoaderBytesVO::OpenReply(std::string path) {
