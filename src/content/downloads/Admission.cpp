@@ -27,6 +27,11 @@ bool IsPage(std::string_view body) {
     return head.starts_with("<!doctype html") || head.starts_with("<html");
 }
 
+bool ClaimsPage(std::string_view target) {
+    const std::string name = Text::ToLower(target);
+    return name.ends_with(".html") || name.ends_with(".htm");
+}
+
 /// Why the body is not what the target's name says it is; empty when it is. `open` reads it as an archive.
 std::string Refusal(const std::string& target, std::string_view head, const std::function<Zip::Reader()>& open) {
     try {
@@ -34,7 +39,7 @@ std::string Refusal(const std::string& target, std::string_view head, const std:
             BundleFile::Read(open());
         } else if (target.ends_with(".zip")) {
             open();
-        } else if (IsPage(head)) {
+        } else if (!ClaimsPage(target) && IsPage(head)) {
             return "a web page";
         }
         return "";

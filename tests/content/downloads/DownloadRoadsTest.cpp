@@ -154,6 +154,7 @@ TEST_F(DownloadRoadsTest, APortalPageOnAnyRoadIsAFailureAndLeavesTheGoodCopyAsIt
         TakeErrors();
     }
     EXPECT_FALSE(configured);
+    EXPECT_THAT(Files::ListRecursively(Util::DataPath()), Each(Not(HasSubstr(".admitted"))));
 }
 
 }  // namespace
