@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/downloads/Admission.h"
 #include "content/screens/NetErrorUI.h"
 #include "content/update/CZip.h"
 #include "content/update/ContentFiles.h"
@@ -163,7 +164,10 @@ Routine CfgUpdateManager::DownloadFile(std::string url, std::string file, Action
     request->SetTimeout(archiveTimeout);
     co_await request->Send();
 
-    if (request->Failed() || !Guarded([&] { Road::Store(*request, file); }))
+    if (request->Failed()) Log::Warning("{} could not be fetched: {}", url, request->GetError());
+    std::shared_ptr<Admission> admission;
+    if (!request->Failed()) co_await (admission = Admission::OfReply(request, file, {}));
+    if (!admission || !admission->Admitted() || !Guarded([&] { Road::Store(*admission, *request); }))
         OfferRetry([=, this] { StartCoroutine(DownloadFile(url, file, updateOK, total, done)); });
     else
         CalNeedUpdateFile(updateOK, total, done + 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/downloads/Admission.h"
 #include "content/update/CZip.h"
 #include "core/config/AppConst.h"
 #include "core/config/Deployment.h"
@@ -41,8 +42,8 @@ std::string ResourceHost() {
     return Deployment::Get(AppConst::IsOfficialServer() ? "resourceHostOverseas" : "resourceHostHome");
 }
 
-void Store(const WebRequest& request, const std::string& file) {
-    Files::Write(file, request.GetBody());
+void Store(Admission& admitted, const WebRequest& request) {
+    admitted.Store();
     Log::Info("{} 100%", request.GetUrl());
 }
 

@@ -6,6 +6,8 @@
 #include "engine/base/Delegate.h"
 #include "platform/bridge/platActionID.h"
 
+class Admission;
+
 namespace Engine {
 class WebRequest;
 }
@@ -29,8 +31,8 @@ std::string AskHost(SDK::Scripts::Plat::platActionID action);
 /// The content server's host for the server type now in force.
 std::string ResourceHost();
 
-/// Replaces the file by the reply's body.
-void Store(const Engine::WebRequest& request, const std::string& file);
+/// Replaces the admission's target by the reply's body.
+void Store(Admission& admitted, const Engine::WebRequest& request);
 
 /// Starts the unpacker's job, and shows it on the loading screen for as long as it runs.
 void UnpackOnScreen(Velmor::Component::CZip& unpacker, const Engine::Delegate<void(bool succeeded)>& done);
