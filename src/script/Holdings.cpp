@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/base/ScopeExit.h"
+#include "engine/scene/SceneObject.h"
 #include "script/Box.h"
 
 namespace Script {
@@ -103,10 +104,10 @@ void Holdings::Collect(lua_State* thread) {
 /// Sets the mode of each table of identities, for the cycle to come: weak values for all, or for the one whose turn
 /// it is. Allocates nothing.
 void Holdings::SetWeakness(lua_State* thread, bool allWeak) {
-    for (int turn = 0; turn < turns; ++turn) {
-        lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[turn]);
+    for (int table = 0; table <= turns; ++table) {
+        lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[table]);
         lua_getmetatable(thread, -1);
-        if (allWeak || static_cast<std::uint64_t>(turn) == cycles % turns)
+        if (allWeak || table == 0 || static_cast<std::uint64_t>(table - 1) == cycles % turns)
             lua_pushliteral(thread, "v");
         else
             lua_pushnil(thread);
@@ -142,8 +143,8 @@ void Holdings::Add(Engine::Handle object) { object.Hold(true); }
 bool Holdings::PushKnown(lua_State* thread, const Engine::Type& type, void* object) {
     const auto found = known.find({&type, object});
     if (found == known.end()) return false;
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[found->second % turns]);
-    lua_rawgeti(thread, -1, static_cast<int>(found->second / turns + 1));
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[found->second % (1 + turns)]);
+    lua_rawgeti(thread, -1, static_cast<int>(found->second / (1 + turns)));
     lua_remove(thread, -2);
     // The address may be that of an object destroyed earlier.
     const auto* box = static_cast<const Box*>(lua_touserdata(thread, -1));
@@ -153,13 +154,20 @@ bool Holdings::PushKnown(lua_State* thread, const Engine::Type& type, void* obje
 }
 
 void Holdings::Remember(lua_State* thread, Box& box) {
-    if (freeIdentities.empty()) freeIdentities.push_back(++identityCount);
-    const std::uint32_t identity = freeIdentities.back();
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[identity % turns]);
+    // Each identity is a slot from 1 on, times the number of tables, plus its table.
+    const bool inTurns = box.kind == Box::Kind::Borrowed && (box.type->IsA(Engine::TypeOf<Engine::SceneObject>()) ||
+                                                             box.type->IsA(Engine::TypeOf<Engine::Component>()));
+    std::vector<std::uint32_t>& free = freeIdentities[inTurns];
+    if (free.empty()) {
+        const std::uint32_t made = identityCount[inTurns]++;
+        free.push_back(inTurns ? (made / turns + 1) * (1 + turns) + 1 + made % turns : (made + 1) * (1 + turns));
+    }
+    const std::uint32_t identity = free.back();
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[identity % (1 + turns)]);
     lua_pushvalue(thread, -2);
-    lua_rawseti(thread, -2, static_cast<int>(identity / turns + 1));
+    lua_rawseti(thread, -2, static_cast<int>(identity / (1 + turns)));
     lua_pop(thread, 1);
-    freeIdentities.pop_back();
+    free.pop_back();
     box.identity = identity;
     known[{box.type, box.object}] = identity;
 }
@@ -207,7 +215,7 @@ void Holdings::Release(const Entry& entry) {
         // A userdata made for the object since stands for it now.
         if (const auto found = known.find(entry.known); found != known.end() && found->second == entry.identity)
             known.erase(found);
-        freeIdentities.push_back(entry.identity);
+        freeIdentities[entry.identity % (1 + turns) != 0].push_back(entry.identity);
     }
     entry.object.Release(true);
     delete entry.owner;

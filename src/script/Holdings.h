@@ -20,8 +20,8 @@ struct Box;
 /// only once: so that finaliser only makes its userdata a key of a table with weak keys, which loses it only once
 /// Lua frees it, and each collection cycle lets go of what the userdata that have left the table held. So a cycle
 /// costs in proportion to what was freed, however many are held; what a freed userdata held is let go of one cycle
-/// after its finaliser, which runs within four cycles (see `identities`), and a full collection lets go of it at
-/// once. Main thread only.
+/// after its finaliser, which runs at once for an asset or a shared object, and within four cycles for a scene
+/// object or a component (see `identities`); a full collection lets go of all at once. Main thread only.
 class Holdings {
 public:
     explicit Holdings(lua_State* lua) : lua(lua) {}
@@ -93,14 +93,16 @@ private:
     std::vector<Entry> waiting;  ///< What the finalised userdata hold.
 
     // Each identity lies in one of these tables, from an identity to its userdata, under a small whole number, which
-    // Lua keeps in an array. A cycle clears all of a table with weak values at once, so only one of them has weak
-    // values in each cycle, in turn, and the rest keep their userdata until their turn; a full collection makes them
-    // all weak.
+    // Lua keeps in an array. A cycle clears all of a table with weak values at once. Scene objects and components,
+    // whose holders nothing counts on (the scene reaches them anyway) and of which scripts may keep many, lie in the
+    // ones that take turns at having weak values, one in each cycle, and keep their userdata until their turn. The
+    // first has weak values in every cycle: there lie assets, which are freed once nothing holds them, and shared
+    // objects, whose memory Lua does not see. A full collection makes them all weak.
     static constexpr int turns = 4;
-    int identities[turns] = {};  ///< In the registry.
+    int identities[1 + turns] = {};  ///< In the registry.
     std::unordered_map<std::pair<const Engine::Type*, void*>, std::uint32_t, HashKnown> known;
-    std::vector<std::uint32_t> freeIdentities;
-    std::uint32_t identityCount = 0;
+    std::vector<std::uint32_t> freeIdentities[2];  ///< Of the first table, and of the others.
+    std::uint32_t identityCount[2] = {};
     std::uint64_t cycles = 0;
     std::uint64_t finalised = 0;
     std::uint64_t visits = 0;

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/assets/Texture.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/types/Describer.h"
@@ -264,12 +265,22 @@ TEST_F(BindingTest, LettingGoCostsWhatWasFreedNotWhatIsHeld) {
 }
 
 // Between full collections, the collector's own cycles let go of what freed values held, whichever table of
-// identities each value lies in, within a few cycles.
+// identities each value lies in: at once for assets, which are freed once nothing holds them, and within a few
+// cycles for scene objects.
 TEST_F(BindingTest, TheCollectorsOwnCyclesLetGoOfFreedValues) {
-    std::vector<SceneObject*> objects;
-    for (int i = 0; i < 8; ++i) SetGlobal("object", objects.emplace_back(&SceneObject::Create("dropped")));
-    Lua("object = nil");
-    const std::uint64_t start = State().CollectionCycles();
-    while (State().CollectionCycles() < start + 6) State().StepGarbage(64);
-    for (SceneObject* object : objects) EXPECT_EQ(HoldersOf(*object).scriptValues, 0u);
+    const std::pair<std::function<Object&()>, int> kinds[] = {
+        {[]() -> Object& { return SceneObject::Create("dropped"); }, 6},
+        {[]() -> Object& { return Create<Texture>(); }, 3},
+    };
+    for (const auto& [make, cycles] : kinds) {
+        std::vector<Object*> objects;
+        for (int i = 0; i < 8; ++i) {
+            objects.push_back(&make());
+            Lua("return function(object) dropped = object end").front().As<Script::Function>()(objects.back());
+        }
+        Lua("dropped = nil");
+        const std::uint64_t start = State().CollectionCycles();
+        while (State().CollectionCycles() < start + cycles) State().StepGarbage(64);
+        for (Object* object : objects) EXPECT_EQ(HoldersOf(*object).scriptValues, 0u) << cycles;
+    }
 }
