@@ -26,8 +26,8 @@ std::string Picture() {
 struct Setting {
     std::shared_ptr<Script::State> lua = std::make_shared<Script::State>(std::make_shared<Script::FileLoader>());
     DownloadedPictures* pictures = new DownloadedPictures(  // For good.
-        {[lua = lua](std::size_t kilobytes) { lua->StepGarbage(kilobytes); }, [lua = lua] { lua->CollectGarbage(); },
-         [lua = lua] { return lua->CollectionCycles(); }});
+        {[lua = lua](std::size_t kilobytes) { return lua->StepGarbage(kilobytes); },
+         [lua = lua] { lua->CollectGarbage(); }, [lua = lua] { return lua->CollectionCycles(); }});
     Image* image;
 
     Setting() {
@@ -44,10 +44,18 @@ Setting& TheSetting() {
     return setting;
 }
 
+/// Lets go of what the rounds before have left, so that each side starts from the same heap; before the timed loop.
+void Settle() {
+    TheSetting().lua->CollectGarbage();
+    for (int frame = 0; frame < 2; ++frame) Loop::RunFrame();
+}
+
 /// Each picture is shown by the image until the next replaces it; a script may also have read it once. What is timed
-/// is what follows the downloads: the look at the pictures, the collector's work that it asks for, and the freeing.
+/// is what follows the downloads: the look at the pictures, the frames over which the collector is told of them and
+/// works, and the freeing.
 Bench::Body Freeing(bool readByScript) {
     return [=](benchmark::State& run) {
+        Settle();
         Setting& setting = TheSetting();
         const Script::Table globals = setting.lua->Globals();
         for (auto _ : run) {
@@ -63,7 +71,8 @@ Bench::Body Freeing(bool readByScript) {
             globals.Set("read", nullptr);
             run.ResumeTiming();
             for (const auto& [texture, sprite] : made) setting.pictures->Add(*texture, sprite);
-            Loop::RunFrame();  // Looks at them at its start, and frees at its end.
+            do Loop::RunFrame();  // Looks at them at its start, and frees at its end.
+            while (setting.pictures->Owed() > 0);
         }
         // What only script values held waits for the scripts' collector, as their own garbage does.
         if (!readByScript && setting.pictures->Count() > batch) run.SkipWithError("the pictures are not freed");
@@ -72,7 +81,15 @@ Bench::Body Freeing(bool readByScript) {
 
 Bench::Body Decoding() {
     const std::string bytes = Picture();
+    const auto decode = [bytes] {
+        for (int i = 0; i < batch; ++i) {
+            Texture texture;
+            benchmark::DoNotOptimize(texture.Decode(bytes));
+        }
+    };
     return [=](benchmark::State& run) {
+        Settle();
+        for (int i = 0; i < 20; ++i) decode();
         for (auto _ : run) {
             for (int i = 0; i < batch; ++i) {
                 Texture texture;

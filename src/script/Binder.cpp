@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "script/Calls.h"
+#include "script/Interpreter.h"
 #include "script/LuaStack.h"
 
 namespace Script {
@@ -112,8 +113,17 @@ void Binder::MakeMetatables(lua_State* lua, const Type& type) {
         lua_setfield(lua, -2, metamethod.name);
     }
 
-    // No userdata has a finaliser: `Holdings` lets go of what they hold.
+    // Only a userdata that holds something has a finaliser, which tells `Holdings`: copies come and go cheaply.
     Tables made;
+    lua_newtable(lua);
+    for (lua_pushnil(lua); lua_next(lua, -3) != 0;) {
+        lua_pushvalue(lua, -2);
+        lua_insert(lua, -2);
+        lua_rawset(lua, -4);
+    }
+    interpreter.holdings.PushFinaliser(lua);
+    lua_setfield(lua, -2, "__gc");
+    made.holdingMetatable = luaL_ref(lua, LUA_REGISTRYINDEX);
     made.metatable = luaL_ref(lua, LUA_REGISTRYINDEX);
 
     lua_newtable(lua);

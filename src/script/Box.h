@@ -12,7 +12,7 @@ namespace Script {
 /// The head of every userdata that stands for a native value. After it comes a copy of the value, or the
 /// pointer to the `std::shared_ptr` that shares it (see `Holdings`), or nothing for a borrowed one.
 struct Box {
-    enum class Kind : std::uint32_t { Copy, Borrowed, Shared };
+    enum class Kind : std::uint8_t { Copy, Borrowed, Shared };
 
     /// Null for anything else, other modules' userdata included.
     static Box* At(lua_State* lua, int slot) {
@@ -21,7 +21,7 @@ struct Box {
     }
 
     static Box& Push(lua_State* lua, const Engine::Type& type, Kind kind, std::size_t payloadSize) {
-        Box& box = *new (lua_newuserdata(lua, sizeof(Box) + payloadSize)) Box{0, &type, nullptr, {}, kind};
+        Box& box = *new (lua_newuserdata(lua, sizeof(Box) + payloadSize)) Box{0, &type, nullptr, {}, kind, false, 0};
         box.mark = box.ExpectedMark();
         return box;
     }
@@ -34,11 +34,18 @@ struct Box {
 
     std::uintptr_t ExpectedMark() const { return reinterpret_cast<std::uintptr_t>(this) ^ 0x9E3779B97F4A7C15u; }
 
+    /// Whether it keeps an engine object among its holders, or a share of a native object (see `Holdings`).
+    bool Holds() const { return kind == Kind::Shared || (kind == Kind::Borrowed && guard.id != 0); }
+
     std::uintptr_t mark;
     const Engine::Type* type;
     void* object;
     Engine::Handle guard;
     Kind kind;
+    bool finalised = false;      ///< For one that holds: its finaliser has run (see `Holdings`).
+    std::uint32_t identity = 0;  ///< For one that holds.
 };
+
+static_assert(sizeof(Box) == 5 * sizeof(void*), "every Lua value of the binding carries a box");
 
 }  // namespace Script

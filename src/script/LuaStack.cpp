@@ -124,22 +124,31 @@ void LuaStack::Remember(Box& box) {
 }
 
 void LuaStack::PushBorrowed(const Type& type, void* object, Engine::Handle guard) {
-    if (PushKnown(type, object)) return;
+    Holdings& holdings = interpreter.holdings;
+    if (guard.id == 0) {
+        if (PushKnown(type, object)) return;
+        Box& box = Box::Push(lua, type, Box::Kind::Borrowed, 0);
+        box.object = object;
+        return Remember(box);
+    }
+    if (holdings.PushKnown(lua, type, object)) return;
     Box& box = Box::Push(lua, type, Box::Kind::Borrowed, 0);
     box.object = object;
     box.guard = guard;
-    if (guard.id != 0) interpreter.holdings.Add(lua, guard, nullptr);
-    Remember(box);
+    holdings.Add(guard);
+    interpreter.binder.SetMetatable(lua, box);
+    holdings.Remember(lua, box);
 }
 
 void LuaStack::PushShared(const Type& type, std::shared_ptr<void> object) {
-    if (PushKnown(type, object.get())) return;
+    Holdings& holdings = interpreter.holdings;
+    if (holdings.PushKnown(lua, type, object.get())) return;
     auto owner = std::make_unique<std::shared_ptr<void>>(std::move(object));
     Box& box = Box::Push(lua, type, Box::Kind::Shared, sizeof(std::shared_ptr<void>*));
     box.object = owner->get();
-    new (box.Payload()) std::shared_ptr<void>*(owner.get());
-    interpreter.holdings.Add(lua, {}, std::move(owner));
-    Remember(box);
+    new (box.Payload()) std::shared_ptr<void>*(owner.release());  // Until `Holdings` lets go of the box.
+    interpreter.binder.SetMetatable(lua, box);
+    holdings.Remember(lua, box);
 }
 
 void LuaStack::PushPart(const Type& type, void* part, int ownerSlot) {

@@ -60,6 +60,7 @@ State::State(std::shared_ptr<FileLoader> fileLoader)
     lua_pushboolean(lua, true);
     lua_setfield(lua, LUA_REGISTRYINDEX, "LUA_NOENV");
     luaL_openlibs(lua);
+    interpreter->holdings.OverCollectGarbage();
 
     const auto package = Globals().Get<Table>("package");
     for (std::string& pattern : Text::Split(package.Get<std::string>("path"), ';'))
@@ -164,23 +165,34 @@ Table State::NewTable() {
 }
 
 void State::CollectGarbage() {
-    // A finaliser that raises stops the cycle, which the next call goes on with.
+    lua_State* lua = interpreter->lua;
+    const bool stopped = !CollectorRunning();
+    // A finaliser that raises stops the cycle, which the next attempt goes on with.
     std::string raised;
     for (int attempt = 0; attempt < 100; ++attempt) {
         try {
             Interpreter::Frame frame(*interpreter);
-            lua_pushcfunction(interpreter->lua, [](lua_State* lua) { return lua_gc(lua, LUA_GCCOLLECT, 0); });
+            lua_pushlightuserdata(lua, &interpreter->holdings);
+            lua_pushcclosure(
+                lua,
+                [](lua_State* thread) {
+                    static_cast<Holdings*>(lua_touserdata(thread, lua_upvalueindex(1)))->Collect(thread);
+                    return 0;
+                },
+                1);
             frame.Call(noArguments, noResults);
             break;
         } catch (const std::exception& error) {
             if (raised.empty()) raised = error.what();
         }
     }
+    if (stopped) lua_gc(lua, LUA_GCSTOP, 0);  // LuaJIT's full collection starts it again.
     interpreter->holdings.Settle();
     if (!raised.empty()) throw Engine::Error(raised);
 }
 
-void State::StepGarbage(std::size_t kilobytes) {
+bool State::StepGarbage(std::size_t kilobytes) {
+    if (!CollectorRunning()) return false;
     Interpreter::Frame frame(*interpreter);
     lua_pushcfunction(interpreter->lua, [](lua_State* lua) {
         lua_gc(lua, LUA_GCSTEP, static_cast<int>(lua_tonumber(lua, 1)));
@@ -188,9 +200,15 @@ void State::StepGarbage(std::size_t kilobytes) {
     });
     const double amount = static_cast<double>(std::min<std::size_t>(kilobytes, std::size_t(1) << 30));
     frame.Call([amount](Stack& stack) { Engine::Push(stack, amount); }, noResults);
+    return true;
 }
 
+// Inside a finaliser, LuaJIT holds the collector as if stopped.
+bool State::CollectorRunning() const { return lua_gc(interpreter->lua, LUA_GCISRUNNING, 0) != 0; }
+
 std::uint64_t State::CollectionCycles() const { return interpreter->holdings.Cycles(); }
+
+std::uint64_t State::SettlingVisits() const { return interpreter->holdings.Visits(); }
 
 int State::ReferenceCount() const { return interpreter->references; }
 

@@ -47,14 +47,22 @@ public:
 
     Table Globals();
     Table NewTable();
-    /// A full collection, after which nothing unreachable holds an engine object. Raises what a finaliser raises.
+    /// A full collection, after which nothing unreachable holds an engine object. A collector that a script has
+    /// stopped stays stopped. Raises what a finaliser raises.
     void CollectGarbage();
 
-    /// The collector's work for so much new memory, as if the scripts had made it. Raises what a finaliser raises.
-    void StepGarbage(std::size_t kilobytes);
+    /// The collector's work for so much new memory, as if the scripts had made it, unless a script has stopped the
+    /// collector: then nothing, and false. Raises what a finaliser raises.
+    bool StepGarbage(std::size_t kilobytes);
+
+    /// False while a script has stopped the collector.
+    bool CollectorRunning() const;
 
     /// How many cycles the collector has ended.
     std::uint64_t CollectionCycles() const;
+
+    /// How much work letting go of what freed userdata held has cost: how many waiting userdata it looked at.
+    std::uint64_t SettlingVisits() const;
 
     /// How many references native code holds.
     int ReferenceCount() const;

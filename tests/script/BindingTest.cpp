@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/assets/Texture.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/types/Describer.h"
@@ -243,3 +244,43 @@ TEST_F(BindingTest, AScriptValueHoldsItsObjectUntilLuaFreesIt) {
 }
 
 }  // namespace
+
+// Letting go of what freed values held must not walk every value still held: a cycle that frees ten, shared values
+// and engine objects, looks at those ten and at no more beside ten thousand held ones than beside ten.
+TEST_F(BindingTest, LettingGoCostsWhatWasFreedNotWhatIsHeld) {
+    SceneObject& town = SceneObject::Create("town");
+    for (const int held : {5, 5'000}) {
+        Lua("kept = {}");
+        const auto kept = Eval<Script::Table>("kept");
+        for (int i = 1; i <= held; ++i) kept.Set(i, &SceneObject::Create("house", &town.GetTransform()));
+        Lua("for i = 1, #kept do kept[#kept + 1] = Pets.Cat.New('kept') end");
+        State().CollectGarbage();
+        const std::uint64_t before = State().SettlingVisits();
+        Lua("for i = 1, 5 do local cat, part = Pets.Cat.New('freed'), kept[i].transform end");
+        State().CollectGarbage();
+        const std::uint64_t visits = State().SettlingVisits() - before;
+        EXPECT_GE(visits, 10u) << held;
+        EXPECT_LE(visits, 20u) << held;
+    }
+}
+
+// Between full collections, the collector's own cycles let go of what freed values held, whichever table of
+// identities each value lies in: at once for assets, which are freed once nothing holds them, and within a few
+// cycles for scene objects.
+TEST_F(BindingTest, TheCollectorsOwnCyclesLetGoOfFreedValues) {
+    const std::pair<std::function<Object&()>, int> kinds[] = {
+        {[]() -> Object& { return SceneObject::Create("dropped"); }, 6},
+        {[]() -> Object& { return Create<Texture>(); }, 3},
+    };
+    for (const auto& [make, cycles] : kinds) {
+        std::vector<Object*> objects;
+        for (int i = 0; i < 8; ++i) {
+            objects.push_back(&make());
+            Lua("return function(object) dropped = object end").front().As<Script::Function>()(objects.back());
+        }
+        Lua("dropped = nil");
+        const std::uint64_t start = State().CollectionCycles();
+        while (State().CollectionCycles() < start + cycles) State().StepGarbage(64);
+        for (Object* object : objects) EXPECT_EQ(HoldersOf(*object).scriptValues, 0u) << cycles;
+    }
+}

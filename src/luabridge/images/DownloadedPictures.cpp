@@ -11,7 +11,10 @@ using namespace Engine;
 
 DownloadedPictures::DownloadedPictures(Collector collector) : collector(std::move(collector)) {
     Loop::Add(Phase::Io, [this] {
-        if (due || (!pictures.empty() && this->collector.cycles() != cyclesSeen)) Sweep();
+        if (due || (!pictures.empty() && this->collector.cycles() != cyclesSeen))
+            Sweep();
+        else
+            Pay();
     });
     SceneLoader::SingleLoaded().Add([this] { due = inFull = true; });
 }
@@ -23,7 +26,8 @@ DownloadedPictures& DownloadedPictures::Instance() {
     };
     static DownloadedPictures& game = *new DownloadedPictures({
         [](std::size_t kilobytes) {
-            if (Script::State* lua = scripts()) lua->StepGarbage(kilobytes);
+            Script::State* lua = scripts();
+            return lua && lua->StepGarbage(kilobytes);
         },
         [] {
             if (Script::State* lua = scripts()) lua->CollectGarbage();
@@ -46,14 +50,14 @@ void DownloadedPictures::Add(Texture& texture, Sprite* sprite) {
 void DownloadedPictures::Sweep() {
     due = false;
     // Those that only script values hold may be garbage, which the scripts' collector lets go of.
-    const std::size_t worth = FreeUnheld();
+    owed += FreeUnheld();
     if (std::exchange(inFull, false)) {
-        if (worth > 0 || pictures.size() > keptCount) {
+        if (owed > 0 || pictures.size() > keptCount) {
             Guarded(collector.collect);
+            owed = 0;
             FreeUnheld();
         }
-    } else if (worth > 0) {
-        Guarded([&] { collector.step(worth >> 10); });
+    } else if (Pay()) {
         FreeUnheld();
     }
     keptCount = pictures.size();
@@ -61,11 +65,22 @@ void DownloadedPictures::Sweep() {
     cyclesSeen = collector.cycles();
 }
 
+bool DownloadedPictures::Pay() {
+    const std::size_t now = std::min(owed, stepBudget);
+    if (now == 0) return false;
+    // What a raising finaliser has cut short counts as told, so as not to meet it again in every frame.
+    bool told = true;
+    Guarded([&] { told = collector.step(now >> 10); });
+    if (told) owed -= now;
+    return told;
+}
+
 std::size_t DownloadedPictures::FreeUnheld() {
     std::size_t worth = 0;
     const auto heldStill = [&](Handle::Count holders, Picture& picture) {
         if (holders.references + holders.scriptValues == 0) return false;
-        if (holders.references == 0 && !std::exchange(picture.told, true)) worth += std::max(picture.bytes, leastWorth);
+        if (holders.references == 0 && !std::exchange(picture.told, true))
+            worth += std::max(picture.bytes / 2, leastWorth);
         return true;
     };
     std::erase_if(pictures, [&](Picture& picture) {

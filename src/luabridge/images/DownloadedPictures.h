@@ -14,10 +14,10 @@
 /// destroyed has let go of them. Main thread only.
 class DownloadedPictures {
 public:
-    /// How the scripts' memory is collected: in steps, as for so many new kilobytes, or in full (both may raise),
-    /// and how many cycles the collector has ended.
+    /// How the scripts' memory is collected: in steps, as for so many new kilobytes (false, doing nothing, while a
+    /// script has stopped the collector), or in full (both may raise), and how many cycles the collector has ended.
     struct Collector {
-        std::function<void(std::size_t kilobytes)> step;
+        std::function<bool(std::size_t kilobytes)> step;
         std::function<void()> collect;
         std::function<std::uint64_t()> cycles;
     };
@@ -34,15 +34,23 @@ public:
 
     std::size_t Count() const { return pictures.size(); }
 
+    /// Of how much the collector is still to be told, in bytes.
+    std::size_t Owed() const { return owed; }
+
     // So many pictures may wait to be freed: a list of avatars makes a few dozen small ones, and a few large ones
     // take as much memory.
     static constexpr std::size_t budgetCount = 16;
     static constexpr std::size_t budgetBytes = std::size_t(16) << 20;
 
     /// A picture that only script values hold is let go of by the scripts' collector, which is told of it as of so
-    /// much new memory (its pixels, and no less than this for the rest): the collector then keeps pace with pictures
-    /// as with the scripts' own garbage, at a cost that grows with the picture and not with the scripts' memory.
+    /// much new memory (half its pixels, and no less than this for the rest): the collector then keeps pace with
+    /// pictures as with the scripts' own garbage, at a cost that grows with the picture and not with the scripts'
+    /// memory, and that stays below what decoding the picture cost (each byte told costs it two of work).
     static constexpr std::size_t leastWorth = std::size_t(64) << 10;
+
+    /// The collector pays in one step for all it is told of at once, and a look may find many pictures: it is told
+    /// of no more than this in a frame, and of the rest in the frames that follow.
+    static constexpr std::size_t stepBudget = std::size_t(512) << 10;
 
 private:
     /// Not a holder: a plain pointer, good while its handle lives.
@@ -57,6 +65,9 @@ private:
 
     void Sweep();
 
+    /// Tells the collector of what is owed, up to the budget. Answers whether it was told anything.
+    bool Pay();
+
     /// Answers the worth of those that only script values hold, and of which the collector has not been told.
     std::size_t FreeUnheld();
 
@@ -65,6 +76,7 @@ private:
     std::size_t pixelBytes = 0;
     std::size_t keptCount = 0;  ///< Still held at the last look.
     std::size_t keptBytes = 0;
+    std::size_t owed = 0;  ///< The worth of which the collector is still to be told.
     std::uint64_t cyclesSeen = 0;
     bool due = false;
     bool inFull = false;  ///< At a single scene load.

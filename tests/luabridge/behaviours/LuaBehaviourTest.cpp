@@ -204,7 +204,8 @@ TEST_F(LuaBehaviourTest, DownloadedPicturesThatNothingHoldsAreFreed) {
         local after20 = onCopies(20)
         near(onCopies(280), after20, 2 * (16 + 64))  -- A sprite and its texture, for each that the budgets let wait.
 
-        -- Only script values, now garbage, hold these; the collection that frees them meets a finaliser that raises.
+        -- Only script values, now garbage, hold these; the collection that frees them, once the collector runs
+        -- again, meets a finaliser that raises.
         collectgarbage("stop")
         do getmetatable(newproxy(true)).__gc = function() error("a finaliser raised") end end
         local before = Engine.Object.liveCount
@@ -214,9 +215,44 @@ TEST_F(LuaBehaviourTest, DownloadedPicturesThatNothingHoldsAreFreed) {
         end
         Engine.WaitFrames(2)
         collectgarbage("restart")
+        Engine.WaitFrames(30)
         assert(Engine.Object.liveCount < before + 70)
     )");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("a finaliser raised")));
+}
+
+// A script that has stopped the collector keeps it stopped: no download, look or collection of the game's starts it.
+TEST_F(LuaBehaviourTest, AStoppedCollectorStaysStopped) {
+    LocalServices services{*this};
+    WriteFile("server/a.png", Png(6, 2));
+    WriteFile("package/Resources/Yard.scene.json", "{}");
+    SceneLoader::SetBuiltIn({"Resources/Yard.scene.json"});
+    SetGlobal("site", services.web.Url("/a.png"));
+    ShowShop(R"({"name": "a", "components": [{"type": "Image"}]})");
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"downloads and the looks at them", [] {}},
+        {"the game's own request to free memory", [&] { Lua("Velmor.Utility.Util.ClearMemory()"); }},
+        {"a single scene load",
+         [&] {
+             SceneLoader::LoadAsync("Yard", SceneMode::Single);
+             Step(3);
+         }},
+    };
+    for (const auto& [road, take] : roads) {
+        // Only script values hold these pictures, so each look asks the collector for work.
+        Play(R"(
+            collectgarbage("stop")
+            local image = part("Shop/a", Engine.Image)
+            for _ = 1, 20 do
+                Engine.WaitFor(shop:DownSprite(image, site))
+                local _ = image.sprite
+            end
+            Engine.WaitFrames(3)
+        )");
+        take();
+        EXPECT_FALSE(Eval<bool>("collectgarbage('isrunning')")) << road;
+        Lua("collectgarbage('restart')");
+    }
 }
 
 TEST_F(LuaBehaviourTest, AnimationsCallBackOncePerEnd) {
