@@ -93,7 +93,7 @@ Routine UpdateManager::DownloadFile(std::string url, std::string file, bool with
         if (withProgress) co_await FollowProgress(request);
         co_await request;
         if (!request->Failed()) {
-            Road::Store(*request, file);
+            co_await Road::Written([&] { Road::Store(*request, file); });
             break;
         }
         co_await BackOff("", fileRetryDelay);

@@ -150,7 +150,8 @@ private:
     Routine CalculateRes();
 
     Routine InstallPatches(int installedPatch, Action updateOK);
-    Routine ProcZipFiles(std::vector<std::string> names, bool& succeeded);
+    /// `fault` is null once every file is on disk.
+    Routine ProcZipFiles(std::vector<std::string> names, std::exception_ptr& fault);
     void OnUpdateOK(const std::string& versionFile, const std::string& text, const Action& done);
 
     std::shared_ptr<Engine::WebRequest> webRequest;  ///< The last request for a text or for the switches.

@@ -44,6 +44,10 @@ public:
     /// The last error or exception line written since this was made.
     std::string LastErrorLine() const;
 
+    /// For a stage that waits for the player to mend what stopped it, such as a full disk: the game waits, but a
+    /// script run ends with `line`. Nothing once the scripts have started, or once a stop has been told.
+    void StopStartUp(const std::string& line);
+
     GameManager();
     ~GameManager() override;
 
@@ -56,7 +60,6 @@ private:
     /// stage that held it has ended short, and so has the start-up. An error that escapes `next` stops it too, and goes
     /// on to the caller.
     Engine::Action Then(Engine::Action next);
-    void StopStartUp(const std::string& line);
     void InitializeScripts();
 
     void ExtractIfNeeded();

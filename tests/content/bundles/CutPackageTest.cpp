@@ -106,16 +106,12 @@ TEST_F(CutPackageTest, SingleFileDownloadAlwaysAnswersButRecordsOnlyWhatArrived)
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("DownloadFileWithoutCheck Error:"), HasSubstr("../files.txt")));
 }
 
-TEST_F(CutPackageTest, ABundleThatDoesNotOpenIsFetchedAgainAtTheNextLoad) {
+TEST_F(CutPackageTest, ABundleThatDoesNotOpenIsFetchedAgainByTheLoadThatFindsIt) {
     WriteData("res/far/door.kelbund", "damaged since an earlier run recorded it");
     BaseBehaviour::updateMgr()->CheckSaveFile("far/door.kelbund");
-    Play(R"(res:LoadAssetAsync("far/door", {"Door"}, Engine.Sprite, error)
-            Engine.WaitSeconds(1))");
-    EXPECT_THAT(TakeErrors(), Contains("OnLoadAsset22--->>>far/door.kelbund"));
-    EXPECT_THAT(Lines(LogKind::Warning),
-                Contains("far/door.kelbund in the data folder does not open, and is fetched again when next loaded"));
-    EXPECT_THAT(Recorded(), Not(HasSubstr("door")));
     Play(R"(equal(load("Door")[1].name, "Door"))", 200);
+    EXPECT_THAT(Lines(LogKind::Warning),
+                Contains("far/door.kelbund in the data folder does not open, and is fetched again"));
     EXPECT_EQ(Files::Read(Util::DataPath() + "res/far/door.kelbund"), Files::Read(Served("far/door.kelbund")));
     EXPECT_THAT(Recorded(), HasSubstr(Line("far/door.kelbund")));
 }
@@ -125,12 +121,9 @@ TEST_F(CutPackageTest, ABundleThatDoesNotOpenIsFetchedInThisRunWhenTheFileListCa
     BaseBehaviour::updateMgr()->CheckSaveFile("far/door.kelbund");
     Files::Remove(Util::DataPath() + "files.txt");
     Files::CreateFolder(Util::DataPath() + "files.txt");
-    Play(R"(res:LoadAssetAsync("far/door", {"Door"}, Engine.Sprite, error)
-            Engine.WaitSeconds(1))");
-    EXPECT_THAT(TakeErrors(), Contains("OnLoadAsset22--->>>far/door.kelbund"));
+    Play(R"(equal(load("Door")[1].name, "Door"))", 200);
     EXPECT_THAT(Lines(LogKind::Warning), Contains(StartsWith("far/door.kelbund in the data folder does not open, and "
                                                              "the file list cannot say so")));
-    Play(R"(equal(load("Door")[1].name, "Door"))", 200);
     EXPECT_EQ(Files::Read(Util::DataPath() + "res/far/door.kelbund"), Files::Read(Served("far/door.kelbund")));
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("cannot write")));
 }

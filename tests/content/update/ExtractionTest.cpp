@@ -97,8 +97,8 @@ TEST_F(ExtractionTest, AJobEndsOnceWhateverItsDeclaredCountAndMayStartTheNext) {
                 EXPECT_EQ(current, std::min<float>(++reports, total));
                 EXPECT_LE(++reportsInFrame[Clock::FrameCount()], 5);
             },
-            [&](bool succeeded) {
-                EXPECT_TRUE(succeeded);
+            [&](const std::exception_ptr& fault) {
+                EXPECT_FALSE(fault);
                 EXPECT_EQ(std::exchange(reports, 0), 12);
                 if (++completions < 3) next();
             });

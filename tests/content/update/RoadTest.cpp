@@ -155,30 +155,55 @@ TEST_F(RoadTest, AFirstStartInstallsEverythingASecondNothingAndARepackWhatChange
     EXPECT_THAT(Data("Tables/LanguageTable.bytes"), HasSubstr("edited"));
 }
 
-TEST_F(RoadTest, ABundleDamagedOnDiskStopsOneStartAndIsReplacedForTheNext) {
-    for (const bool cut : {true, false}) {
-        SCOPED_TRACE(cut ? "a cut package" : "a whole package");
+TEST_F(RoadTest, ABundleDamagedOnDiskStopsNoStartWhileThePackageOrTheServerHasItsCopy) {
+    const std::string takenBack = "res in the data folder does not open, and is taken back from the package",
+                      notTakenBack = "res in the data folder does not open, and could not be taken back";
+    const struct {
+        const char* what;
+        bool cut;
+        bool shippedUnreadable;  ///< In the start that finds the damage.
+    } cases[] = {
+        {"a cut package fetches it", true, false},
+        {"a whole package gives its copy", false, false},
+        {"a whole package whose copy cannot be read gives it at the next start", false, true},
+    };
+    for (const auto& [what, cut, shippedUnreadable] : cases) {
+        SCOPED_TRACE(what);
         AppConst::bDoCutFirstPackage = cut;
         Files::Remove(Util::DataPath());
         ASSERT_TRUE(Start());
-        const std::string manifest = Util::DataPath() + "res/res", served = Data("res/res");
+        const std::string served = Data("res/res"), shipped = Util::AppContentPath() + "res/res";
         std::string damaged = served;
         for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i)
             damaged[i] = static_cast<char>(~damaged[i]);
-        Files::Write(manifest, damaged);
+        Files::Write(Util::DataPath() + "res/res", damaged);
+        const std::size_t before = Lines(LogKind::Warning).size();
+        const auto warnings = [&] {
+            std::vector<std::string> since = Lines(LogKind::Warning);
+            since.erase(since.begin(), since.begin() + static_cast<std::ptrdiff_t>(before));
+            return since;
+        };
 
-        Begin();
-        EXPECT_FALSE(Finish(60));
-        EXPECT_THAT(TakeErrors(), Contains("OnLoadAsset22--->>>res"));
-        // A cut package fetches it when it is next loaded; a whole one has taken it back already.
-        EXPECT_EQ(Text::Contains(Data("files.txt"), "res/res|"), !cut);
-
+        if (shippedUnreadable) {
+            Files::Move(shipped, shipped + ".aside");
+            Files::CreateFolder(shipped);
+            Begin();
+            EXPECT_FALSE(Finish(60));
+            EXPECT_THAT(TakeErrors(), Contains("OnLoadAsset22--->>>res"));
+            EXPECT_THAT(warnings(), AllOf(Contains(StartsWith(notTakenBack)), Not(Contains(takenBack))));
+            Files::Remove(shipped);
+            Files::Move(shipped + ".aside", shipped);
+            EXPECT_EQ(Data("res/res"), damaged);
+        }
         ASSERT_TRUE(Start());
         EXPECT_EQ(Data("res/res"), served);
         EXPECT_THAT(Data("files.txt"), HasSubstr("res/res|"));
+        EXPECT_THAT(warnings(),
+                    Contains(cut ? "res in the data folder does not open, and is fetched again" : takenBack));
         EXPECT_EQ(services.web.Requests("res/res").empty(), !cut);
         ASSERT_TRUE(Start());
         EXPECT_THAT(services.web.Requests("res/res"), IsEmpty());
+        TakeErrors();
     }
 }
 
