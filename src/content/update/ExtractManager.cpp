@@ -130,6 +130,8 @@ Routine ExtractManager::Extract(bool& extracted) {
         }
     }
     Preferences::Save();  // They were deleted for this extraction, and must not outlive it.
+    // The wiping took the package's version too, which the next start would otherwise have to write again.
+    Files::Write(InData(ContentFiles::packageVersion), version);
     Files::Write(InData(ContentFiles::version), version);
     extracted = true;
 }

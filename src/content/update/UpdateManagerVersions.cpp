@@ -215,7 +215,7 @@ void UpdateManager::OnUpdateOK(const std::string& versionFile, const std::string
         Preferences::Save();  // Or the next start could trust a configuration that the patch has replaced.
         Files::WriteIfChanged(versionFile, text);
         Announce(*remoteMaxVerInfo);
-        Files::Remove(InData(ContentFiles::remoteFileList));
+        // The server's list stays, although each start fetches it again: unchanged, it is then not written.
     } else {
         Log::Warning("没有发现可更新资源，更新完成！");
     }

@@ -18,6 +18,7 @@
 #include "engine/base/Zip.h"
 #include "pack/Settings.h"
 #include "platform/bridge/GameSDK.h"
+#include "support/FullFolder.h"
 #include "support/LocalServices.h"
 #include "support/game/GameTest.h"
 #include "support/game/PackedContent.h"
@@ -374,6 +375,66 @@ TEST_F(RoadTest, AFullDiskIsAnErrorAndTheUpdateIsFinishedLater) {
     ASSERT_TRUE(Finish());
     EXPECT_EQ(Data("Scripts/Large.lua").size(), 200'000);
     EXPECT_EQ(Data("version.txt"), "1.21.003");
+}
+
+TEST_F(RoadTest, AFullDiskStartsAGameThatNeedsNothingNew) {
+    ASSERT_TRUE(Start());
+    using Left = Support::FullFolder::Left;
+    const struct {
+        const char* what;
+        std::size_t freeBytes;
+        Left left;
+    } cases[] = {
+        {"no byte free", 0, Left::Bytes},
+        {"4 KB free", 4096, Left::Bytes},
+        {"16 KB free", 16384, Left::Bytes},
+        {"no file entry free", 0, Left::NoEntry},
+    };
+    for (const auto& [what, freeBytes, left] : cases) {
+        SCOPED_TRACE(what);
+        const Support::FullFolder full(Path("data"), freeBytes, left);
+        if (!full.IsFull()) GTEST_SKIP() << "a full disk needs the right to mount";
+        ASSERT_TRUE(Start());
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+        EXPECT_EQ(Chain().StartUpStop(), std::nullopt);
+    }
+}
+
+TEST_F(RoadTest, AFullDiskWhereTheStartNeedsRoomSaysSoAndGoesOnOnceRoomIsFreed) {
+    const struct {
+        const char* what;
+        const char* source;  ///< Null: the first start, which extracts the package.
+    } cases[] = {
+        {"a first start", nullptr},
+        {"a new patch", "Scripts/Added.lua"},
+        {"new tables", "Tables/LanguageTable.json"},
+    };
+    for (const auto& [what, source] : cases) {
+        SCOPED_TRACE(what);
+        if (source) {
+            sources[source] = Texts("LanguageTable", what);
+            Repack();
+        }
+        std::optional<std::string> stop;
+        {
+            Support::FullFolder full(Path("data"), 0);
+            if (!full.IsFull()) GTEST_SKIP() << "a full disk needs the right to mount";
+            Begin();
+            ASSERT_TRUE(StepUntil([] { return Dialog(); }, 600));
+            EXPECT_THAT(Label("NetErrorPanel/prefab/2/Image/Text"), HasSubstr("no room left on this device"));
+            stop = Chain().StartUpStop();
+            StepSeconds(5);
+            EXPECT_FALSE(started);
+            full.Free();
+            ASSERT_TRUE(Finish());
+        }
+        // A script run ends at the first stop, which only the first start of a process can meet.
+        if (!source) EXPECT_THAT(stop, Optional(HasSubstr("No space left on device")));
+        EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("No space left on device"))));
+    }
+    EXPECT_EQ(Data("version.txt"), "1.21.003");
+    EXPECT_THAT(Data("Scripts/Added.lua"), HasSubstr("a new patch"));
+    EXPECT_THAT(Data("Tables/LanguageTable.bytes"), HasSubstr("new tables"));
 }
 
 TEST_F(RoadTest, TheGatewaysArchivesAreAllInstalledInOrderAndOnlyUnderPlainNames) {
