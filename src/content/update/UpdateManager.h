@@ -71,7 +71,8 @@ public:
     /// Reads the three lists into their maps, over five frames.
     Routine GetDownloadRes();
 
-    /// Records that the bundle has been downloaded, and so is what the server offers.
+    /// Records that the bundle has been downloaded, and so is what the server offers. When the list cannot be written,
+    /// that raises, but the running game knows it all the same.
     void CheckSaveFile(const std::string& abName);
 
     /// Records that the data folder's copy of the bundle is no longer installed, because it does not open. False when
