@@ -15,8 +15,9 @@ std::optional<Options> Options::Parse(int argc, char** argv) {
     app.add_option("--deployment", options.deployment, "Hosts, addresses and keys")
         ->required()
         ->check(CLI::ExistingFile);
-    app.add_option("--start-up-limit", options.startUpLimit,
-                   "With --script, exit 1 when Main.OnInitOK has not come after this many seconds of game time")
+    app.add_option(
+           "--start-up-limit", options.startUpLimit,
+           "With --script, exit 1 when Main.OnInitOK has not come after this many seconds of unscaled game time")
         ->check(CLI::Range(0.0, 1e9));
     app.add_flag("--headless", options.headless, "Open no window and play no sound");
     app.add_option("--step", options.step, "Make every frame last this many seconds")->check(CLI::Range(0.0001, 10.0));

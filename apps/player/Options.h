@@ -19,7 +19,7 @@ struct Options {
     std::string hostLog;
     bool headless = false;
     double step = 0;            ///< 0 follows the system clock.
-    double startUpLimit = 180;  ///< Seconds of game time.
+    double startUpLimit = 180;  ///< Seconds of unscaled game time.
     std::optional<int> frames;
     std::optional<std::uint64_t> seed;
 };

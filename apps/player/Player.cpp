@@ -114,10 +114,10 @@ std::optional<std::string> Player::FindStartUpFault() const {
     if (!script || *scriptsStarted) return std::nullopt;
     const Velmor::Manager::GameManager& game = *BaseBehaviour::gameMgr();
     if (const auto stop = game.StartUpStop()) return fmt::format("the start-up failed: {}", *stop);
-    if (Clock::Time() < options.startUpLimit) return std::nullopt;
-    const std::string last = game.LastErrorLine();
-    return fmt::format("the start-up did not finish in {} seconds{}", options.startUpLimit,
-                       last.empty() ? "" : "; the last error: " + last);
+    // A script may stop the game's time, and then all that waits on it.
+    if (Clock::UnscaledTime() < options.startUpLimit) return std::nullopt;
+    return fmt::format("the start-up did not finish in {} seconds; it waits for {}", options.startUpLimit,
+                       game.Waiting());
 }
 
 void Player::WaitForNextFrame() {

@@ -54,6 +54,13 @@ struct PlayerTest : Support::EngineTest {
         EXPECT_EQ(Await(Launch("tessary-pack", {Path("source"), Path("")})), 0) << Errors();
     }
 
+    /// The content with this script Main, as published, and an empty data folder.
+    void FirstStartOf(const std::string& main) {
+        WriteFile("source/Scripts/Main.lua", main);
+        Publish("first");
+        Files::Remove(Path("kept"));
+    }
+
     pid_t Launch(const std::string& program, Arguments arguments) const {
         arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
         std::vector<char*> pointers;
@@ -261,18 +268,16 @@ TEST_F(PlayerTest, EveryStopOfTheStartUpEndsAScriptRun) {
         {"a Main.Initialize that never calls back",
          [&] {
              WriteFile("source/Scripts/Main.lua", initialize + R"(function()
-                 Engine.StartRoutine(function() Engine.WaitFrames(1) error 'gave up' end) end })");
+                 Engine.StartRoutine(function() Engine.WaitFrames(1) Engine.Log.Warning 'not yet' end) end })");
              Publish("waits");
          },
-         "did not finish in 30 seconds; the last error: [^\n]*gave up"},
+         "did not finish in 30 seconds; it waits for Main.Initialize; the last warning since it began: not yet"},
     };
     const std::string sample = Files::Read(Path("source/Scripts/Main.lua"));
     for (const auto& [subject, spoil, fault] : cases) {
         SCOPED_TRACE(subject);
         full.reset();
-        WriteFile("source/Scripts/Main.lua", sample);
-        Publish("first");
-        Files::Remove(Path("kept"));
+        FirstStartOf(sample);
         ASSERT_EQ(Play(), 0) << Errors();
         spoil();
         if (full && !full->IsFull()) continue;  // A full disk needs the right to mount.
@@ -282,6 +287,85 @@ TEST_F(PlayerTest, EveryStopOfTheStartUpEndsAScriptRun) {
         }
         EXPECT_EQ(Play({"--start-up-limit", "30"}), 1);
         EXPECT_THAT(Errors(), AllOf(StartsWith("tessary: the start-up "), ContainsRegex(fault)));
+    }
+}
+
+// A start that cannot go on ends a script run at once with the error that stopped it; one that waits ends at the limit
+// of its unscaled time, and says for what it waits.
+TEST_F(PlayerTest, AScriptRunTellsWhatStoppedOrHoldsUpTheStartUp) {
+    const std::string main =
+        "Main = { OnUpdate = function() end, OnLateUpdate = function() end, OnInitOK = function() "
+        "end, Initialize = function(done) ";
+    const auto initialize = [&](const std::string& body, const std::string& atLoad = "") {
+        WriteFile("source/Scripts/Main.lua", main + body + " end } " + atLoad);
+        Publish("scripted");
+    };
+    const std::string lastWarning = "the last warning since it began: ";
+    const auto refuse = [&](const std::string& path) {
+        services.web.AddFault({.kind = Services::Fault::Refuse, .path = path});
+    };
+    const struct {
+        const char* subject;
+        std::function<void()> spoil;
+        std::string fault;  ///< Follows "the start-up ".
+    } cases[] = {
+        {"a script that stops the game's time",
+         [&] {
+             initialize("Engine.StartRoutine(function() Engine.WaitSeconds(1) done() end)",
+                        "Engine.Clock.timeScale = 0");
+         },
+         "did not finish in 10 seconds; it waits for Main.Initialize"},
+        {"an error in the routine that Main.Initialize starts",
+         [&] { initialize("Engine.StartRoutine(function() Engine.WaitFrames(1) error 'gave up' done() end)"); },
+         "failed: [^\n]*Main:1: gave up\n$"},
+        {"an error in a routine that such a routine starts",
+         [&] {
+             initialize(
+                 "Engine.StartRoutine(function() Engine.StartRoutine(function() Engine.WaitFrames(2) "
+                 "error 'inner' end) Engine.WaitFrames(9) done() end)");
+         },
+         "failed: [^\n]*Main:1: inner\n$"},
+        {"an error in a coroutine of the script's own that waits",
+         [&] {
+             initialize(
+                 "coroutine.wrap(function() Engine.WaitFrames(1) error 'own' end)() "
+                 "Engine.StartRoutine(function() Engine.WaitFrames(9) done() end)");
+         },
+         "failed: [^\n]*Main:1: own\n$"},
+        {"an error in a routine that Main starts as it loads",
+         [&] {
+             initialize("Engine.StartRoutine(function() Engine.WaitFrames(30) done() end)",
+                        "Engine.StartRoutine(function() Engine.WaitFrames(1) error 'at load' end)");
+         },
+         "failed: [^\n]*Main:1: at load\n$"},
+        {"an error in a routine that a script starts on the host object",
+         [&] {
+             initialize(
+                 "BaseBehaviour.gameMgr:StartCoroutine(Engine.Routine.New(function() Engine.WaitFrames(1) "
+                 "error 'hosted' end)) Engine.StartRoutine(function() Engine.WaitFrames(9) done() end)");
+         },
+         "failed: [^\n]*Main:1: hosted\n$"},
+        // The server's versions are the one request that is not retried for ever.
+        {"the remote switches", [&] { refuse("gameUnifySwitch"); }, "switches; " + lastWarning + "更新失败!>Server"},
+        {"the server's bundle list", [&] { refuse("remoteFiles.txt"); }, "patches; " + lastWarning + "更新失败!>\n"},
+        {"the patch list", [&] { refuse("patchs_"); }, "patches; " + lastWarning + "更新失败!>Server"},
+        {"a patch", [&] { refuse("Patchs/lua_"); }, "patches; " + lastWarning + "更新失败!>\n"},
+        {"the dynamic list", [&] { refuse("dynamicfiles.txt"); },
+         "the dynamic list; " + lastWarning + "[^\n]*dynamicfiles.txt[^\n]* could not be fetched"},
+        {"the configuration gateway", [&] { refuse("myCfg"); },
+         "configuration archives; the last error since it began: 获取配置描述文件失败"},
+        {"a configuration archive", [&] { refuse("ConfigCDN"); },
+         "configuration archives; " + lastWarning + "[^\n]*ConfigCDN[^\n]*could not be fetched: Server"},
+    };
+    const std::string sample = Files::Read(Path("source/Scripts/Main.lua"));
+    for (const auto& [subject, spoil, fault] : cases) {
+        SCOPED_TRACE(subject);
+        FirstStartOf(sample);
+        services.web.ClearFaults();
+        spoil();
+        EXPECT_EQ(Play({"--start-up-limit", "10", "--frames", "3000"}), 1);
+        EXPECT_THAT(Errors(), AllOf(MatchesRegex("tessary: [^\n]*\n"), StartsWith("tessary: the start-up "),
+                                    ContainsRegex(fault)));
     }
 }
 

@@ -76,12 +76,13 @@ void RequestServerList(const std::string& stamp, const Action& done) {
         Log::Info("动态文件总数{}", list.size());
         if (done) done();
     };
-    const auto failed = [stamp, done](AssetMgr::Job) {
+    const std::string address = AssetMgr::WebUrl + listName + "?v=" + stamp;
+    const auto failed = [stamp, done, address](AssetMgr::Job) {
         Log::Info("LoadUpdateerror===dynamicfiles");
+        Log::Warning("{} could not be fetched", address);
         NetErrorUI::Instance().Open(NetErrorUI::dialog, std::nullopt, [=] { RequestServerList(stamp, done); });
     };
-    LoaderBytesVO::Load(false, AssetMgr::WebUrl + listName + "?v=" + stamp, listName, &TypeOf<TextAsset>(), arrived, {},
-                        failed, listTimeout, listAttempts);
+    LoaderBytesVO::Load(false, address, listName, &TypeOf<TextAsset>(), arrived, {}, failed, listTimeout, listAttempts);
 }
 
 void RequestPackageList() {

@@ -168,6 +168,7 @@ Routine CfgUpdateManager::DownloadFile(std::string url, std::string file, Action
     request->SetTimeout(archiveTimeout);
     co_await request->Send();
 
+    if (request->Failed()) Log::Warning("{} could not be fetched: {}", url, request->GetError());
     bool stored = false;
     if (!request->Failed()) {
         try {

@@ -96,7 +96,7 @@ Routine UpdateManager::DownloadFile(std::string url, std::string file, bool with
             co_await Road::Written([&] { Road::Store(*request, file); });
             break;
         }
-        co_await BackOff("", fileRetryDelay);
+        co_await BackOff("", fileRetryDelay);  // A file download says no more than that it failed.
     }
     if (withProgress) {
         Util::UpdateLoadingProgress(1, 1, true);

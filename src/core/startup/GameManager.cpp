@@ -56,6 +56,10 @@ constexpr float secondsBetweenReports = 3;
 constexpr int framesBetweenManagers = 2;
 constexpr int fallbackFrameRate = 30;
 
+// Stages that more than one road reaches.
+constexpr std::string_view dynamicList = "the dynamic list";
+constexpr std::string_view configurationArchives = "the configuration archives";
+
 void ProbeExpansionFile() {
     constexpr std::string_view androidFolder = "Android";
     const std::string& data = Device::Current().persistentDataPath;
@@ -80,6 +84,9 @@ void ApplySettings() {
     Util::SetDebugState(AppConst::LogMode);
     Clock::SetTargetFrameRate(AppConst::GameFrameRate);
 }
+
+/// A line of its own: an error from Lua goes on with where it was raised.
+std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
 
 /// Null for none.
 const char* PlatformFolder(GameResServerType type) {
@@ -122,8 +129,10 @@ struct GameManager::StartUp {
     }
 
     void Write(LogKind kind, std::string_view text) {
-        if (kind != LogKind::Error && kind != LogKind::Exception) return;
+        if (kind != LogKind::Error && kind != LogKind::Exception && kind != LogKind::Warning) return;
         const std::scoped_lock locked(lock);
+        stageLine = {kind, std::string(FirstLine(text))};
+        if (kind == LogKind::Warning) return;
         lastErrorLine = text;
         if (dropped && !afterDrop && kind == LogKind::Exception && droppedBy == std::this_thread::get_id() &&
             droppedIn == Clock::FrameCount()) {
@@ -132,8 +141,20 @@ struct GameManager::StartUp {
         }
     }
 
+    void Stop(std::string_view line) {
+        if (!finished && !stop) stop = FirstLine(line);
+    }
+
+    void Begin(std::string_view waited) {
+        const std::scoped_lock locked(lock);
+        stage = waited;
+        stageLine.reset();
+    }
+
     // Any thread may write a line, and let go of a continuation.
     mutable std::mutex lock;
+    std::string stage;                                         ///< The stage that runs now.
+    std::optional<std::pair<LogKind, std::string>> stageLine;  ///< The last warning or error since it began.
     std::string lastErrorLine;
     bool dropped = false;
     bool afterDrop = false;
@@ -143,6 +164,7 @@ struct GameManager::StartUp {
     Log::Subscriber subscription;
 
     // On the main thread.
+    RoutineWatcher watcher;  ///< Of every routine that the start-up starts.
     std::optional<std::string> stop;
     bool begun = false;     ///< The settings are applied, and the switches asked for.
     bool finished = false;  ///< `Main.OnInitOK` has come.
@@ -152,6 +174,11 @@ GameManager::GameManager() : startUp(std::make_shared<StartUp>()) {
     startUp->subscription = Log::Subscribe([watched = std::weak_ptr(startUp)](LogKind kind, std::string_view text) {
         if (const auto held = watched.lock()) held->Write(kind, text);
     });
+    // Nothing but its end would tell that such a routine has ended short, and nothing may be waiting for that.
+    startUp->watcher = std::make_shared<const std::function<void(const std::exception&)>>(
+        [watched = std::weak_ptr(startUp)](const std::exception& error) {
+            if (const auto held = watched.lock()) held->Stop(error.what());
+        });
 }
 
 GameManager::~GameManager() { Log::Unsubscribe(startUp->subscription); }
@@ -166,18 +193,25 @@ std::optional<std::string> GameManager::StartUpStop() const {
     // The settings and the switches come first, inside the creation of the host object.
     if (startUp->begun) return std::nullopt;
     const std::string line = LastErrorLine();
-    return line.empty() ? "the host object was not created" : line;
+    return line.empty() ? "the host object was not created" : std::string(FirstLine(line));
 }
 
-void GameManager::StopStartUp(const std::string& line) {
-    if (!startUp->finished && !startUp->stop) startUp->stop = line;
+std::string GameManager::Waiting() const {
+    const std::scoped_lock locked(startUp->lock);
+    const auto& line = startUp->stageLine;
+    if (!line) return fmt::format("{}, which has written no warning or error", startUp->stage);
+    return fmt::format("{}; the last {} since it began: {}", startUp->stage,
+                       line->first == LogKind::Warning ? "warning" : "error", line->second);
 }
 
-Action GameManager::Then(Action next) {
+void GameManager::StopStartUp(const std::string& line) { startUp->Stop(line); }
+
+Action GameManager::Then(std::string_view stage, Action next) {
+    startUp->Begin(stage);
     return [this, continuation = std::make_shared<StartUp::Continuation>(startUp), next = std::move(next)] {
         continuation->called = true;
         try {
-            next();
+            WatchRoutines(startUp->watcher, next);
         } catch (const std::exception& error) {
             StopStartUp(error.what());
             throw;  // The stage that called writes it, as it writes its own.
@@ -191,7 +225,7 @@ void GameManager::Initialize() {
     Device::Current().screenMaySleep = false;
     ProbeExpansionFile();
     ApplySettings();
-    SetGMConfig(Then([this] { ResInitialize(); }));
+    WatchRoutines(startUp->watcher, [this] { SetGMConfig(Then("the remote switches", [this] { ResInitialize(); })); });
     routine = StartCoroutine(IntervalReport());
     isOnUpdate = true;
     startUp->begun = true;
@@ -219,15 +253,16 @@ void GameManager::ReloadResManifest(const Action& reloadOK) const {
 void GameManager::ResInitialize() {
     if (AppConst::DebugMode) {
         LoadingUI::Instance().Close();
-        AssetMgr::Init(ManagementCenter::main(), Then([this] {
-                           AppConst::UpdateMode ? cfgUpdateMgr()->OnCfgUpdate(Then([this] { OnResInitOK(); }))
-                                                : OnResInitOK();
+        AssetMgr::Init(ManagementCenter::main(), Then(dynamicList, [this] {
+                           AppConst::UpdateMode
+                               ? cfgUpdateMgr()->OnCfgUpdate(Then(configurationArchives, [this] { OnResInitOK(); }))
+                               : OnResInitOK();
                        }));
         return;
     }
     Util::SetIsRealLoadingBar(false);
     Report("包内外版本读取");
-    StartCoroutine(extractMgr()->ReadPackageVersion(Then([this] {
+    StartCoroutine(extractMgr()->ReadPackageVersion(Then("the copy of the package's version", [this] {
         SetAppConstResUrl();
         ExtractIfNeeded();
     })));
@@ -248,7 +283,7 @@ void GameManager::ExtractIfNeeded() {
     }
     Preferences::DeleteAll();
     Report("重新解包内资源");
-    StartCoroutine(extractMgr()->OnResExtract(Then([this] {
+    StartCoroutine(extractMgr()->OnResExtract(Then("the extraction of the package", [this] {
         Report("解完包内资源");
         CheckVerrUp();
     })));
@@ -256,29 +291,29 @@ void GameManager::ExtractIfNeeded() {
 
 void GameManager::CheckVerrUp() {
     Report("版本读取开始");
-    StartCoroutine(updateMgr()->ReadLocalAndRemoteVersion(Then([this] {
+    StartCoroutine(updateMgr()->ReadLocalAndRemoteVersion(Then("the server's versions", [this] {
         LoadingUI::Instance().Open();
         Guarded(Util::BeginRollingText);  // A fault in the tables must not keep away the update that mends it.
         Report("版本读取完成开始比对");
-        StartCoroutine(updateMgr()->OnResUpdate(Then([this] {
+        StartCoroutine(updateMgr()->OnResUpdate(Then("the update of the bundle list and the patches", [this] {
             Report("热更新完毕");
-            AssetMgr::Init(ManagementCenter::main(), Then([this] { UpdateConfiguration(); }));
+            AssetMgr::Init(ManagementCenter::main(), Then(dynamicList, [this] { UpdateConfiguration(); }));
         })));
     })));
 }
 
 void GameManager::UpdateConfiguration() {
     Report("开始cdn配置更新");
-    cfgUpdateMgr()->OnCfgUpdate(Then([this] { OnResInitOK(); }));
+    cfgUpdateMgr()->OnCfgUpdate(Then(configurationArchives, [this] { OnResInitOK(); }));
 }
 
 void GameManager::OnResInitOK() {
     Report("cdn配置更新完毕");
     resMgr()->Initialize();
     Report("素材资源开始加载");
-    resMgr()->InitResManifest(AppConst::ResIndexFile, Then([this] {
+    resMgr()->InitResManifest(AppConst::ResIndexFile, Then("the manifest", [this] {
                                   Report("素材资源加载完毕");
-                                  fontMgr()->LoadFonts(Then([this] {
+                                  fontMgr()->LoadFonts(Then("the fonts", [this] {
                                       Report("字体库加载完毕");
                                       StartCoroutine(OnInitializeOK());
                                   }));
@@ -299,24 +334,20 @@ Routine GameManager::OnInitializeOK() {
         [] { soundMgr()->Initialize(); },
         [] { aiManager()->Initialize(); },
     };
-    try {
-        for (const auto step : steps) {
-            step();
-            co_await Frames(framesBetweenManagers);
-        }
-        kitchenManager()->Initialize();
-        InitializeScripts();
-    } catch (const std::exception& error) {
-        StopStartUp(error.what());
-        throw;
+    startUp->Begin("the managers");
+    for (const auto step : steps) {
+        step();
+        co_await Frames(framesBetweenManagers);
     }
+    kitchenManager()->Initialize();
+    InitializeScripts();
 }
 
 // Called by its name like every other function of `Main`, but what it raises, or its absence, is told: the scripts
 // would never call back.
 void GameManager::InitializeScripts() {
     Report("初始化LuaMain");
-    const Action done = [this] { OnScriptsReady(); };
+    const Action done = Then("Main.Initialize", [this] { OnScriptsReady(); });
     std::string error;
     Script::State& lua = Require(luaMgr()->Lua(), "the Lua state");
     switch (

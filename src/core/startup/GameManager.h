@@ -44,6 +44,10 @@ public:
     /// The last error or exception line written since this was made.
     std::string LastErrorLine() const;
 
+    /// What the start-up waits for: the stage that runs now, and the last warning or error line written since it
+    /// began.
+    std::string Waiting() const;
+
     /// For a stage that waits for the player to mend what stopped it, such as a full disk: the game waits, but a
     /// script run ends with `line`. Nothing once the scripts have started, or once a stop has been told.
     void StopStartUp(const std::string& line);
@@ -56,10 +60,10 @@ private:
 
     static void SetAppConstResUrl();
 
-    /// What the chain hands on as the callback of a stage. Should it be let go of without having been called, the
-    /// stage that held it has ended short, and so has the start-up. An error that escapes `next` stops it too, and goes
-    /// on to the caller.
-    Engine::Action Then(Engine::Action next);
+    /// What the chain hands on as the callback of `stage`, which begins now. Should it be let go of without having
+    /// been called, the stage that held it has ended short, and so has the start-up. An error that escapes `next`
+    /// stops it too, and goes on to the caller; so does one that escapes a routine that `next` starts.
+    Engine::Action Then(std::string_view stage, Engine::Action next);
     void InitializeScripts();
 
     void ExtractIfNeeded();

@@ -8,6 +8,33 @@
 #include "engine/base/Loop.h"
 
 namespace Engine {
+namespace {
+
+RoutineWatcher watcherInForce;
+
+/// Puts a watcher in force for as long as it lives. Every routine's every step passes here, mostly with none.
+class InForce {
+public:
+    explicit InForce(const RoutineWatcher& watcher) : changes(watcher != watcherInForce) {
+        if (changes) before = std::exchange(watcherInForce, watcher);
+    }
+    InForce(const InForce&) = delete;
+    InForce& operator=(const InForce&) = delete;
+    ~InForce() {
+        if (changes) watcherInForce = std::move(before);
+    }
+
+private:
+    bool changes;
+    RoutineWatcher before;
+};
+
+}  // namespace
+
+void WatchRoutines(const RoutineWatcher& watcher, const std::function<void()>& work) {
+    const InForce inForce(watcher);
+    work();
+}
 
 struct Routine::State {
     /// Runs the started routines.
@@ -83,6 +110,7 @@ struct Routine::State {
 
     /// For a started routine: goes on, with those that run as parts of it, until one has to wait.
     void RunWhileDue(bool inItsPhase) {
+        const InForce inForce(watcher);
         for (; !ended; inItsPhase = false) {
             State* outer = this;
             while (outer->inner && outer->inner->inner) outer = outer->inner.get();
@@ -102,7 +130,18 @@ struct Routine::State {
             }
         }
         End();
-        if (error) Guarded([&] { std::rethrow_exception(std::exchange(error, nullptr)); });
+        if (!error) return;
+        const std::exception_ptr escaped = std::exchange(error, nullptr);
+        const auto raise = [&] { std::rethrow_exception(escaped); };
+        Guarded(raise);
+        if (const RoutineWatcher told = watcher)
+            Guarded([&] {
+                try {
+                    raise();
+                } catch (const std::exception& caught) {
+                    (*told)(caught);
+                }
+            });
     }
 
     bool WaitsForUnstarted() const {
@@ -126,6 +165,7 @@ struct Routine::State {
     double sinceTime = 0;
     std::shared_ptr<State> inner;  ///< The unstarted routine that this one waits for, and so runs.
     std::exception_ptr error;      ///< Raised by its code, or to be raised where it waits.
+    RoutineWatcher watcher;        ///< Of a started routine.
     bool started = false;
     bool running = false;
     bool ended = false;
@@ -135,6 +175,7 @@ void Routine::Start() const {
     const std::shared_ptr<State> root = state;
     if (!root) throw Error("the routine is missing");
     if (root->ended || root->running || std::exchange(root->started, true)) return;
+    root->watcher = watcherInForce;
     root->RunWhileDue(false);
     if (!root->ended) Lasting<State::Scheduler>().started.push_back(root);
 }

@@ -47,6 +47,14 @@ private:
     std::shared_ptr<State> state;
 };
 
+/// Hears of each error that escapes a routine in its care, once the error has been logged. A routine is in the care
+/// of the watcher that was in force where it started: inside `WatchRoutines`, or inside a routine in that care, which
+/// so passes it on to every routine that it starts. Main thread only.
+using RoutineWatcher = std::shared_ptr<const std::function<void(const std::exception&)>>;
+
+/// Runs `work` with `watcher` in force; a null one puts none in force.
+void WatchRoutines(const RoutineWatcher& watcher, const std::function<void()>& work);
+
 /// Something to wait for. It holds no progress, so one wait may be used again and by many.
 struct Wait {
     enum class Kind { Frames, Seconds, RealSeconds, FixedStep, EndOfFrame, Condition, Routine };

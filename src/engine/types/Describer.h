@@ -71,8 +71,7 @@ public:
     template <auto member, class Who = Access<3>>
     Describer& Field(std::string_view name, Who = {}) {
         using Value = std::remove_reference_t<decltype(Reach<member>(nullptr))>;
-        static_assert(!keepsPlainPointer<std::remove_cv_t<Value>>,
-                      "A plain pointer does not hold its engine object: keep it in a Ref.");
+        static_assert(!keepsPlainPointer<Value>, "A plain pointer does not hold its engine object: keep it in a Ref.");
         Engine::Field field{.isStatic = !std::is_member_pointer_v<decltype(member)>, .type = &typeid(Value)};
         if constexpr (Who::reads) field.get = &GetField<member>;
         if constexpr (Who::writes && !std::is_const_v<Value>) field.set = &SetField<member, Value>;
@@ -90,7 +89,11 @@ public:
     /// object gives a live view.
     template <auto getter, auto setter = nullptr, class Who = Access<3>>
     Describer& Property(std::string_view name, Who = {}) {
-        using Value = std::decay_t<std::invoke_result_t<decltype(getter), T&>>;
+        using Result = std::invoke_result_t<decltype(getter), T&>;
+        using Value = std::decay_t<Result>;
+        // The setter is given a `Value` too.
+        static_assert(!passesPlainPointer<Result>,
+                      "A plain pointer does not hold its engine object: keep it in a Ref.");
         Engine::Field field{.type = &typeid(Value)};
         if constexpr (Who::reads) field.get = &GetProperty<getter>;
         if constexpr (Who::writes && !std::is_null_pointer_v<decltype(setter)>) field.set = &SetProperty<setter, Value>;
@@ -110,6 +113,8 @@ public:
 
     template <auto getter, auto setter = nullptr>
     Describer& StaticProperty(std::string_view name) {
+        static_assert(!passesPlainPointer<decltype(getter())>,
+                      "A plain pointer does not hold its engine object: keep it in a Ref.");
         Engine::Field field{.isStatic = true, .type = &typeid(decltype(getter()))};
         field.get = [](Stack& stack) { return PushMember(stack, getter(), 0); };
         if constexpr (!std::is_null_pointer_v<decltype(setter)>) {

@@ -89,6 +89,8 @@ struct Signature {
 
     template <auto function>
     static Overload Make() {
+        static_assert(!(passesPlainPointer<R> || ... || passesPlainPointer<Args>),
+                      "A script would keep these plain pointers, which do not hold their engine objects: use Refs.");
         Overload overload{&Invoke<function>, fits, sizeof...(Args), (isRest<std::decay_t<Args>> || ...), {}, types};
         if constexpr (!std::is_member_function_pointer_v<decltype(function)> && (isNumber<Args> && ...) &&
                       (std::is_void_v<R> || isNumber<R>)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <limits>
 #include <optional>
@@ -36,13 +37,68 @@ void Push(Stack& stack, const T& value) {
 template <class T>
 concept EngineObject = std::is_base_of_v<Object, T>;
 
-/// Whether a stored value of `T` would point at engine objects without counting among their holders.
 template <class T>
-inline constexpr bool keepsPlainPointer = false;
+struct Rest;
+template <class... Args>
+class Event;
+
+namespace Detail {
+
+/// Whether a `T` points at an engine object, at any depth, without counting among its holders. `passed` is for a
+/// parameter or a result, whose own plain pointer is good until the frame's end; what a list, a map or any other
+/// holder in it holds is kept, though, and a reference reaches what is stored.
+template <bool passed, class T>
+struct PlainPointerIn : std::false_type {};
+
+template <bool passed, class T>
+inline constexpr bool plainPointerIn =
+    PlainPointerIn<passed && !std::is_lvalue_reference_v<T>, std::remove_cvref_t<T>>::value;
+
 template <class T>
-inline constexpr bool keepsPlainPointer<T*> = EngineObject<std::remove_cv_t<T>>;
-template <class T, class... Rest>
-inline constexpr bool keepsPlainPointer<std::vector<T, Rest...>> = keepsPlainPointer<T>;
+struct PlainPointerIn<false, T*> : std::bool_constant<EngineObject<std::remove_cv_t<T>>> {};
+
+template <bool passed, class T>
+struct PlainPointerIn<passed, Ref<T>> : std::false_type {};
+
+/// Any other template: lists, maps, ordered maps, pairs, shared pointers, callbacks, and kinds yet to come.
+template <bool passed, template <class...> class Template, class... Ts>
+struct PlainPointerIn<passed, Template<Ts...>> : std::bool_constant<(plainPointerIn<false, Ts> || ...)> {};
+
+template <bool passed, class T, std::size_t size>
+struct PlainPointerIn<passed, std::array<T, size>> : std::bool_constant<plainPointerIn<false, T>> {};
+
+template <bool passed, class T, std::size_t size>
+struct PlainPointerIn<passed, T[size]> : std::bool_constant<plainPointerIn<false, T>> {};
+
+// These cross element by element.
+template <bool passed, class T>
+struct PlainPointerIn<passed, std::optional<T>> : std::bool_constant<plainPointerIn<passed, T>> {};
+
+template <bool passed, class T>
+struct PlainPointerIn<passed, Rest<T>> : std::bool_constant<plainPointerIn<passed, T>> {};
+
+template <bool passed, class... Ts>
+struct PlainPointerIn<passed, std::tuple<Ts...>> : std::bool_constant<(plainPointerIn<passed, Ts> || ...)> {};
+
+// A callback's or an event's parameters and result are handed over at each call.
+template <bool passed, class R, class... Args>
+struct PlainPointerIn<passed, R(Args...)>
+    : std::bool_constant<(plainPointerIn<true, R> || ... || plainPointerIn<true, Args>)> {};
+
+template <bool passed, class... Args>
+struct PlainPointerIn<passed, Event<Args...>> : std::bool_constant<(plainPointerIn<true, Args> || ...)> {};
+
+}  // namespace Detail
+
+/// Whether a stored value of `T` would point at engine objects without counting among their holders: a plain
+/// pointer, alone or in whatever holds it, or a callback or event that hands a script a list or map of them.
+template <class T>
+inline constexpr bool keepsPlainPointer = Detail::plainPointerIn<false, T>;
+
+/// Whether a `T` handed to or from a script as a parameter or result would leave plain pointers kept: a list or
+/// map of them, say, which the script keeps as it is. A plain pointer alone is fine.
+template <class T>
+inline constexpr bool passesPlainPointer = Detail::plainPointerIn<true, T>;
 
 /// The description of a class, made on demand for the containers.
 template <class T>

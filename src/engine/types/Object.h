@@ -102,8 +102,10 @@ void DestroyLater(Object* object, float seconds = 0);
 
 std::size_t LiveObjectCount();
 
-/// Whatever holds an engine object holds it in a `Ref`, or is a script value: so an object with no holders can be
-/// reached by nobody, except through a plain pointer, which lasts only until the end of the frame.
+/// Whatever holds an engine object holds it in a `Ref`, or is a script value: so an asset with no holders can be
+/// reached by nobody, except through a plain pointer, which lasts only until the end of the frame. Scene objects and
+/// components are not held by the scene that reaches them (`SceneObject::Find`, a transform's children,
+/// `GetComponent`), so for them no holders does not mean unreachable.
 Handle::Count HoldersOf(const Object& object);
 
 [[noreturn]] void RaiseMissing(const std::type_info& type, bool wasSet);

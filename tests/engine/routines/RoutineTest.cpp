@@ -77,3 +77,23 @@ TEST_F(RoutineTest, AdvancingByHandIgnoresWaitsAndEndsAfterAnError) {
     EXPECT_RAISES(routine.Advance(), "broken");
     EXPECT_FALSE(routine.Advance());
 }
+
+TEST_F(RoutineTest, AWatcherHearsOfTheErrorsOfEveryRoutineStartedInItsCare) {
+    std::vector<std::string> heard;
+    const RoutineWatcher watcher = std::make_shared<const std::function<void(const std::exception&)>>(
+        [&](const std::exception& error) { heard.emplace_back(error.what()); });
+    const auto fail = [](const char* text) { return [text] { throw Error(text); }; };
+
+    After(NextFrame(), fail("unwatched")).Start();
+    WatchRoutines(watcher, [&] {
+        After(Until([]() -> bool { throw Error("at once"); }), [] {}).Start();
+        After(NextFrame(), fail("later")).Start();
+        Around(After(Frames(2), fail("inside"))).Start();
+        After(NextFrame(), [&] { After(Frames(2), fail("passed on")).Start(); }).Start();
+        WatchRoutines(nullptr, [&] { After(NextFrame(), fail("let out")).Start(); });
+    });
+    After(NextFrame(), fail("after")).Start();
+    Step(5);
+    EXPECT_THAT(heard, ElementsAre("at once", "later", "inside", "passed on"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("at once", "unwatched", "later", "let out", "after", "inside", "passed on"));
+}
