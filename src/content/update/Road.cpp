@@ -65,14 +65,14 @@ std::string What(const std::exception_ptr& fault) {
     } catch (const std::exception& error) {
         return error.what();
     } catch (...) {
+        return "an unknown fault";
     }
-    return "an unknown fault";
+    return "";
 }
 
 Routine AwaitRoom(std::string lack) {
     constexpr const char* message =
-        "There is no room left on this device for the game's content. Free some space, then "
-        "try again.";
+        "There is no room left on this device for the game's content. Free some space, then try again.";
     Log::Error(lack);
     if (auto* game = BaseBehaviour::gameMgr()) game->StopStartUp(lack);
     const auto pressed = std::make_shared<bool>(false);
