@@ -4,7 +4,6 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/base/Md5.h"
 #include "engine/base/Text.h"
 #include "engine/base/ThreadPool.h"
 
@@ -89,17 +88,17 @@ void DownloadHandler::OnComplete() {
 
 void DownloadHandler::CompleteContent() {
     if (!Files::Exists(FileNameTemp())) return Log::Info("生成文件失败=>下载的文件不存在！");
-    if (!listed.HasDigest()) return Store();
     // Every byte is in the file already, and nothing writes to it until the check is over.
     outcome = Outcome::Checking;
-    digest = DigestTask::Start([file = FileNameTemp()] { return Md5::HexOfFile(file); });
+    admission = Admission::OfFile(FileNameTemp(), savePath, listed);
 }
 
 DownloadHandler::Outcome DownloadHandler::Settle() {
-    if (outcome != Outcome::Checking || !digest->IsDone()) return outcome;
-    if (listed.Admits(std::exchange(digest, nullptr)->Hex())) {
+    if (outcome != Outcome::Checking || !admission->IsDone()) return outcome;
+    const auto admitted = std::exchange(admission, nullptr);
+    if (admitted->Admitted()) {
         // A disk that fails is an error of the transfer, and so is tried again.
-        if (!Guarded([&] { Store(); })) outcome = Outcome::Unfinished;
+        if (!Guarded([&] { Store(*admitted); })) outcome = Outcome::Unfinished;
     } else {
         outcome = Outcome::Stale;
         DeletePartial();
@@ -107,10 +106,10 @@ DownloadHandler::Outcome DownloadHandler::Settle() {
     return outcome;
 }
 
-void DownloadHandler::Store() {
+void DownloadHandler::Store(Admission& admitted) {
     // Waiting for the disk would hold up the frame.
     if (fs) ThreadPool::Queue([file = std::shared_ptr<std::FILE>(std::move(fs))] { ::fdatasync(fileno(file.get())); });
-    Files::Move(FileNameTemp(), savePath);
+    admitted.Store();
     outcome = Outcome::Stored;
     if (eventComplete) eventComplete(savePath);
 }

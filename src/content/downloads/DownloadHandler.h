@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "content/downloads/DigestTask.h"
+#include "content/downloads/Admission.h"
 #include "content/downloads/ListedFile.h"
 #include "engine/base/Delegate.h"
 #include "engine/net/WebRequest.h"
@@ -14,9 +14,9 @@ class DownloadHandler : public Engine::WebReceiver {
 public:
     enum class Outcome {
         Unfinished,
-        Checking,  ///< The whole file has arrived, and its digest is being taken.
+        Checking,  ///< The whole file has arrived, and is being admitted.
         Stored,
-        Stale,  ///< The whole file is not the one listed, and was deleted.
+        Stale,  ///< The whole file was not admitted (not the one listed, or not what it claims to be), and was deleted.
     };
 
     explicit DownloadHandler(std::string_view path);
@@ -47,7 +47,7 @@ public:
 
     float outTime = 0;            ///< Seconds in error.
     float readWriteWaitTime = 0;  ///< Seconds without a new byte.
-    ListedFile listed;            ///< The file is stored only if this admits it.
+    ListedFile listed;            ///< What the list says of the file; a file is stored only as `Admission` admits it.
 
 private:
     struct Closer {
@@ -61,7 +61,7 @@ private:
     void ReceiveContentLength(std::int64_t length);
     bool ReceiveData(std::string_view bytes);
     void CompleteContent();
-    void Store();
+    void Store(Admission& admission);
 
     void Open(const char* mode);
     void DeletePartial();
@@ -72,7 +72,7 @@ private:
     std::int64_t downedLength = 0;
     bool takesBody = false;
     Outcome outcome = Outcome::Unfinished;
-    std::shared_ptr<DigestTask> digest;
+    std::shared_ptr<Admission> admission;
 
     Engine::Delegate<void(std::int64_t)> eventTotalLength;
     Engine::Delegate<void(float)> eventProgress;

@@ -7,11 +7,15 @@ using namespace Engine;
 
 bool ListedFile::HasDigest() const { return !Text::Trim(md5).empty(); }
 
-bool ListedFile::Admits(std::string_view found) const {
+bool ListedFile::Matches(std::string_view found) const {
     // Lists are written by hand as well, so case and white space do not count.
     const std::string expected = Text::ToLower(Text::Trim(md5));
-    if (expected.empty() || Text::ToLower(found) == expected) return true;
+    return expected.empty() || Text::ToLower(Text::Trim(found)) == expected;
+}
+
+bool ListedFile::Admits(std::string_view found) const {
+    if (Matches(found)) return true;
     Log::Warning("{} arrived with the digest {} instead of {}, and is not kept", name, found.empty() ? "none" : found,
-                 expected);
+                 Text::ToLower(Text::Trim(md5)));
     return false;
 }

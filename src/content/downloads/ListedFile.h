@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// What a file list of the content server says of one file. Every download road asks `Admits` whether a body that
-/// arrived is that file, and touches the target only with one that is.
+/// What a file list of the content server says of one file. A downloaded body reaches the data folder only through
+/// `Admission`, which asks `Admits`; a local copy is taken for the file by `Matches`, the same rule.
 struct ListedFile {
     std::string name;  ///< As the list names it, for the warning.
     std::string md5;   ///< As the list gives it; empty or blank when it gives none.
@@ -12,7 +12,9 @@ struct ListedFile {
     /// False when the list gives no digest, so that any body is admitted and nothing need be hashed.
     bool HasDigest() const;
 
-    /// Whether a body of this MD5 is the file: any is, when the list gives no digest. One that is not is named in a
-    /// warning.
+    /// Whether a file of this MD5 is the one listed: any is, when the list gives no digest.
+    bool Matches(std::string_view found) const;
+
+    /// `Matches`, for a body that arrived: one that is not the file is named in a warning.
     bool Admits(std::string_view found) const;
 };

@@ -2,6 +2,8 @@
 
 #include "content/dynamic/Adapters.h"
 
+class Admission;
+
 namespace Engine {
 class Component;
 class Texture;
@@ -34,7 +36,9 @@ public:
     /// Whether it can be loaded without a download.
     static bool CheckUpdateFile(const std::string& pathName);
 
-    /// Whether the data folder's file has this digest. One that has another is deleted.
+    /// Whether the data folder's file has this digest, compared as the download roads compare it; any file has, when
+    /// the list gives none. One that has another stays until a download that is admitted replaces it. A file is hashed
+    /// once, and again only when it has changed.
     static bool CheckMd5File(std::string_view pathName, std::string_view v);
     static bool CheckMd5FileStreamingAssets(const std::string& pathName, std::string_view v);
 
@@ -87,7 +91,8 @@ public:
     /// `target` is an image of the widgets, or an image or a loader of the toolkit.
     static void LoadAndSetSprite(const std::string& path, AnyValue target);
 
-    /// Fetches a listed file into the data folder, with one attempt, and loads nothing. Exactly one action runs.
+    /// Fetches a listed file into the data folder, with one attempt, and loads nothing. Exactly one action runs: a body
+    /// that is not admitted, like a failed request, runs `errorFun` and leaves the file as it was.
     static void DownloadBackRes(const std::string& pathName, Engine::Action callback = nullptr,
                                 Engine::Action errorFun = nullptr);
     static void DownloadRes(const std::string& pathName, NameCallback callback = nullptr,
@@ -117,8 +122,12 @@ private:
     /// On the host, or before `Init` on the entry component.
     static void StartRoutine(Engine::Routine routine);
 
-    /// Writes a listed file into the data folder. Its log lines begin with `logPrefix`.
-    static bool StoreDownload(const std::string& bundleName, std::string_view bytes, std::string_view logPrefix);
+    /// Admits the reply's body as the listed file that it is to become in the data folder.
+    static std::shared_ptr<Admission> Admit(const std::shared_ptr<Engine::WebRequest>& reply,
+                                            const FileVdataInfo& entry);
+
+    /// Writes an admitted file into the data folder. Its log lines begin with `logPrefix`.
+    static bool StoreDownload(Admission& admitted, const FileVdataInfo& entry, std::string_view logPrefix);
 
     static std::string AddressOf(const FileVdataInfo& entry);
     static void ForgetPackageCopy(const std::string& bundleName);

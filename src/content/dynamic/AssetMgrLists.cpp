@@ -1,5 +1,7 @@
 // The two lists of dynamic resources, and the tests of local copies against them.
 
+#include "content/downloads/KnownDigests.h"
+#include "content/downloads/ListedFile.h"
 #include "content/dynamic/AssetMgr.h"
 #include "content/screens/NetErrorUI.h"
 #include "core/config/AppConst.h"
@@ -9,7 +11,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Lasting.h"
-#include "engine/base/Md5.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Component.h"
 
@@ -143,8 +144,8 @@ bool AssetMgr::CheckMd5File(std::string_view pathName, std::string_view v) {
         if (!file) return;
         Files::CreateFolder(file->substr(0, file->rfind('/')));
         if (!Files::Exists(*file)) return;
-        matches = Md5::HexOfFile(*file) == Text::Trim(v);
-        if (!matches) Files::Remove(*file);
+        const ListedFile listed{*file, std::string(v)};
+        matches = !listed.HasDigest() || listed.Matches(KnownDigests::Of(*file));
     });
     return matches;
 }
@@ -152,8 +153,9 @@ bool AssetMgr::CheckMd5File(std::string_view pathName, std::string_view v) {
 bool AssetMgr::CheckMd5FileStreamingAssets(const std::string& pathName, std::string_view v) {
     if (!Text::Contains(pathName, AppConst::ExtName)) return false;
     const auto entry = Lasting<Lists>().streamingAssetFileVdataMap.Get(PackageKey(pathName));
-    if (entry && entry->vData != v) Log::Info("CheckMd5File本地StreamingAsset文件要替换" + pathName);
-    return entry && entry->vData == v;
+    const bool matches = entry && ListedFile{pathName, std::string(v)}.Matches(entry->vData);
+    if (entry && !matches) Log::Info("CheckMd5File本地StreamingAsset文件要替换" + pathName);
+    return matches;
 }
 
 void AssetMgr::ForgetPackageCopy(const std::string& bundleName) {

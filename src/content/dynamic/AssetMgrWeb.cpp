@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/downloads/Admission.h"
 #include "content/dynamic/AssetMgr.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/Texture.h"
@@ -87,11 +88,15 @@ void AssetMgr::LoadModel(const std::string& path, JobCallback callback) {
 
 void AssetMgr::ClearModel() { Lasting<Models>().ModelDic.clear(); }
 
-bool AssetMgr::StoreDownload(const std::string& bundleName, std::string_view bytes, std::string_view logPrefix) {
-    const std::string file = DataPath() + bundleName;
+std::shared_ptr<Admission> AssetMgr::Admit(const std::shared_ptr<WebRequest>& reply, const FileVdataInfo& entry) {
+    return Admission::OfReply(reply, DataPath() + entry.bundleName, {entry.bundleName, entry.vData});
+}
+
+bool AssetMgr::StoreDownload(Admission& admitted, const FileVdataInfo& entry, std::string_view logPrefix) {
+    const std::string file = DataPath() + entry.bundleName;
     try {
         Log::Info("{}开始写入文件={}", logPrefix, file);
-        Files::Write(file, bytes);
+        admitted.Store();
         Log::Info("{}写入文件完成={}", logPrefix, file);
         return true;
     } catch (const std::exception& error) {
@@ -114,8 +119,9 @@ Routine AssetMgr::FetchInBackground(FileVdataInfo entry, Action callback, Action
     const auto request = WebRequest::Get(address);
     co_await request->Send();
     if (request->Failed()) Log::Info(address + "后台加载失败:" + address);
-    const bool stored = !request->Failed() && request->GetStatus() == statusOk &&
-                        StoreDownload(entry.bundleName, request->GetBody(), "后台");
+    std::shared_ptr<Admission> admission;
+    if (!request->Failed() && request->GetStatus() == statusOk) co_await (admission = Admit(request, entry));
+    const bool stored = admission && admission->Admitted() && StoreDownload(*admission, entry, "后台");
     if (const Action& outcome = stored ? callback : errorFun) outcome();
 }
 

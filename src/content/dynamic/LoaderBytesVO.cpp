@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "content/downloads/Admission.h"
 #include "content/dynamic/AssetMgr.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/Bundle.h"
@@ -152,12 +153,22 @@ Routine LoaderBytesVO::ReadFile(Job /*self*/, std::string path) {
 }
 
 Routine LoaderBytesVO::Download(Job /*self*/, std::string path) {
+    const auto keptAs = KeptAs();
+    std::shared_ptr<Admission> admission;
     for (int loadIndex = 0;;) {
         co_await Attempt(path);
         if (!www) co_return GiveUp(path);  // Disposed.
-        if (www->IsDone() && !www->Failed()) break;
+        std::string error = www->GetError();
+        if (www->IsDone() && !www->Failed()) {
+            if (www->GetStatus() != 200 && www->GetStatus() != 206) co_return GiveUp(path);
+            if (!keptAs) break;
+            co_await (admission = AssetMgr::Admit(www, *keptAs));
+            if (!www) co_return GiveUp(path);
+            if (admission->Admitted()) break;
+            error = "not admitted";
+        }
 
-        Log::Info("{}加载失败:{}/{}=error={}", path, ++loadIndex, loadMaxIndex, www->GetError());
+        Log::Info("{}加载失败:{}/{}=error={}", path, ++loadIndex, loadMaxIndex, error);
         www->Abort();
         const bool isLast = loadIndex >= loadMaxIndex;
         if (isLast && !isLoop) co_return GiveUp(path);
@@ -168,11 +179,10 @@ Routine LoaderBytesVO::Download(Job /*self*/, std::string path) {
             Log::Info(path + "循环加载");
         }
     }
-    if (www->GetStatus() != 200 && www->GetStatus() != 206) co_return GiveUp(path);
 
     --Lasting<Jobs>().LoadIngIndex;
     data = www;
-    Store();
+    if (keptAs) AssetMgr::StoreDownload(*admission, *keptAs, "");
     const bool opens = isLoadAll && (type == &TypeOf<Bundle>() || NamesBundle(path));
     if (opens) co_await OpenReply(path);
     Finish(opens && !asset);
@@ -195,11 +205,9 @@ Routine LoaderBytesVO::Attempt(std::string path) {
     }
 }
 
-/// Keeps a listed file for the next request, which checks its digest.
-void LoaderBytesVO::Store() const {
-    const auto entry = AssetMgr::GetFileBundleInfoAllName(resName);
-    if (!AppConst::UpdateMode || !entry || !Text::Contains(www->GetUrl(), "http")) return;
-    AssetMgr::StoreDownload(entry->bundleName, www->GetBody(), "");
+std::shared_ptr<FileVdataInfo> LoaderBytesVO::KeptAs() const {
+    if (!AppConst::UpdateMode || !Text::Contains(resPath, "http")) return nullptr;
+    return AssetMgr::GetFileBundleInfoAllName(resName);
 }
 
 Routine LoaderBytesVO::OpenReply(std::string path) {

@@ -10,6 +10,7 @@ class WebRequest;
 }  // namespace Engine
 
 class LoaderBytesVO;
+struct FileVdataInfo;
 
 /// Takes the finished or failed job; null when none could be made.
 using JobCallback = Engine::Delegate<void(std::shared_ptr<LoaderBytesVO>)>;
@@ -88,7 +89,9 @@ private:
     Engine::Routine Download(Job self, std::string path);
 
     Engine::Routine Attempt(std::string path);
-    void Store() const;
+
+    /// The listed file that the reply becomes in the data folder, once admitted; null when it is kept nowhere.
+    std::shared_ptr<FileVdataInfo> KeptAs() const;
     Engine::Routine OpenReply(std::string path);
     Engine::Routine PickAsset(std::string path);
     void GiveUp(const std::string& path);

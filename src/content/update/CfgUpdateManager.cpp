@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/downloads/Admission.h"
 #include "content/screens/NetErrorUI.h"
 #include "content/update/CZip.h"
 #include "content/update/ContentFiles.h"
@@ -169,19 +170,28 @@ Routine CfgUpdateManager::DownloadFile(std::string url, std::string file, Action
     co_await request->Send();
 
     if (request->Failed()) Log::Warning("{} could not be fetched: {}", url, request->GetError());
+    std::shared_ptr<Admission> admission;
+    if (!request->Failed()) co_await (admission = Admission::OfReply(request, file, {}));
     bool stored = false;
-    if (!request->Failed()) {
+    std::string lack;
+    if (admission && admission->Admitted()) {
         try {
-            co_await Road::Written([&] { Road::Store(*request, file); });
+            Road::Store(*admission, *request);
             stored = true;
+        } catch (const NoRoom& error) {
+            lack = error.what();
         } catch (const std::exception& error) {
             Log::Exception(error);
         }
     }
-    if (stored)
+    if (!lack.empty()) {
+        co_await Road::AwaitRoom(lack);
+        StartCoroutine(DownloadFile(url, file, updateOK, total, done));
+    } else if (stored) {
         CalNeedUpdateFile(updateOK, total, done + 1);
-    else
+    } else {
         OfferRetry([=, this] { StartCoroutine(DownloadFile(url, file, updateOK, total, done)); });
+    }
 }
 
 void CfgUpdateManager::ProcZipFiles(const Names& names, const Action& updateOK) {

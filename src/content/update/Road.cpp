@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/downloads/Admission.h"
 #include "content/screens/NetErrorUI.h"
 #include "content/update/CZip.h"
 #include "core/config/AppConst.h"
@@ -43,8 +44,8 @@ std::string ResourceHost() {
     return Deployment::Get(AppConst::IsOfficialServer() ? "resourceHostOverseas" : "resourceHostHome");
 }
 
-void Store(const WebRequest& request, const std::string& file) {
-    Files::WriteIfChanged(file, request.GetBody());
+void Store(Admission& admitted, const WebRequest& request) {
+    admitted.Store();
     Log::Info("{} 100%", request.GetUrl());
 }
 

@@ -9,6 +9,8 @@
 #include "engine/routines/Routine.h"
 #include "platform/bridge/platActionID.h"
 
+class Admission;
+
 namespace Engine {
 class WebRequest;
 }
@@ -32,8 +34,8 @@ std::string AskHost(SDK::Scripts::Plat::platActionID action);
 /// The content server's host for the server type now in force.
 std::string ResourceHost();
 
-/// Replaces the file by the reply's body, unless it holds that already.
-void Store(const Engine::WebRequest& request, const std::string& file);
+/// Replaces the admission's target by the reply's body.
+void Store(Admission& admitted, const Engine::WebRequest& request);
 
 /// Whether the fault is a want of room (`Engine::NoRoom`).
 bool LacksRoom(const std::exception_ptr& fault);

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "content/downloads/DigestTask.h"
+#include "content/downloads/Admission.h"
 #include "content/screens/NetErrorUI.h"
 #include "content/update/Road.h"
 #include "content/update/Version.h"
 #include "core/util/Util.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
-#include "engine/base/Md5.h"
 #include "engine/base/Text.h"
 #include "engine/net/WebRequest.h"
 
@@ -93,8 +92,19 @@ Routine UpdateManager::DownloadFile(std::string url, std::string file, bool with
         if (withProgress) co_await FollowProgress(request);
         co_await request;
         if (!request->Failed()) {
-            co_await Road::Written([&] { Road::Store(*request, file); });
-            break;
+            const auto admission = Admission::OfReply(request, file, {});
+            co_await admission;
+            if (admission->Admitted()) {
+                std::string lack;
+                try {
+                    Road::Store(*admission, *request);
+                    break;
+                } catch (const NoRoom& error) {
+                    lack = error.what();
+                }
+                co_await Road::AwaitRoom(lack);  // And then it is fetched again.
+                continue;
+            }
         }
         co_await BackOff("", fileRetryDelay);  // A file download says no more than that it failed.
     }
@@ -130,13 +140,10 @@ Routine UpdateManager::DownloadListedFile(std::string url, std::string file, int
         const auto request = Get(url, timeout);
         co_await request;
         if (request->Failed()) continue;
-        if (listed.HasDigest()) {
-            // The request is done, so nothing changes its body any more.
-            const auto digest = DigestTask::Start([request] { return Md5::Hex(request->GetBody()); });
-            co_await digest;
-            if (!listed.Admits(digest->Hex())) continue;
-        }
-        Road::Store(*request, file);
+        const auto admission = Admission::OfReply(request, file, listed);
+        co_await admission;
+        if (!admission->Admitted()) continue;
+        Road::Store(*admission, *request);
         if (stored) stored();
         co_return;
     }

@@ -41,16 +41,15 @@ public:
     /// Retries without limit. With `checkVer` the text is a range of versions, and after three failures a fixed one.
     Routine GetDownloadText(std::string url, std::shared_ptr<Define::DownloadText> retText, bool checkVer, int timeout);
 
-    /// Retries without limit.
+    /// Retries without limit; a body that `Admission` refuses is a failed attempt, and leaves the file as it was.
     Routine DownloadFile(std::string url, std::string file, bool withProgress, int timeout);
 
     /// Gives up, with an error line, after six attempts; `count` of them have been made already. Opens no screen.
-    /// `stored` runs once the file has been written.
+    /// `stored` runs once the file has been written. A body that `Admission` refuses is a failed attempt.
     Routine DownloadFileWithoutCheck(std::string url, std::string file, int timeout, int count,
                                      Action stored = nullptr);
 
-    /// As `DownloadFileWithoutCheck`, where a body that `listed` does not admit is a failed attempt, and leaves the
-    /// file as it was. Its digest is taken off the main thread.
+    /// As `DownloadFileWithoutCheck`, where a body is admitted by the digest that `listed` gives.
     Routine DownloadListedFile(std::string url, std::string file, int timeout, int count, ListedFile listed,
                                Action stored);
 

@@ -91,9 +91,13 @@ void Write(const std::string& file, std::string_view bytes, Readers readers) {
     writer.Commit();
 }
 
-bool WriteIfChanged(const std::string& file, std::string_view bytes, Readers readers) {
+bool Holds(const std::string& file, std::string_view bytes) {
     const auto stamp = StampOf(file);
-    if (stamp && stamp->size == bytes.size() && Read(file) == bytes) return false;
+    return stamp && stamp->size == bytes.size() && Read(file) == bytes;
+}
+
+bool WriteIfChanged(const std::string& file, std::string_view bytes, Readers readers) {
+    if (Holds(file, bytes)) return false;
     Write(file, bytes, readers);
     return true;
 }

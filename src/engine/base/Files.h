@@ -28,6 +28,9 @@ enum class Readers { Everyone, OwnerOnly };
 /// Every file that outlives a run is written this way.
 void Write(const std::string& file, std::string_view bytes, Readers readers = Readers::Everyone);
 
+/// Whether the file holds these very bytes.
+bool Holds(const std::string& file, std::string_view bytes);
+
 /// As `Write`, unless the file holds these very bytes already: then nothing is written, so that a full disk can still
 /// record what it holds. Answers whether it wrote.
 bool WriteIfChanged(const std::string& file, std::string_view bytes, Readers readers = Readers::Everyone);

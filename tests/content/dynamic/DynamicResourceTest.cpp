@@ -127,10 +127,10 @@ TEST_F(DynamicResourceTest, FailuresAreDeliveredAndNeverCached) {
             AssetMgr.LoadWeb("near@c.kelbund", nil, nil, error, nil, failed):Dispose()
             AssetMgr.LoadModel("far@cart.kelbund", error)
             Engine.WaitUntil(function() return failures == 2 end)
-            Engine.WaitSeconds(5))");
+            Engine.WaitSeconds(12))");
     EXPECT_EQ(Fetches("face"), 5);
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("AssetBundle资源为assetnull"), StartsWith("远程加载文件找不到"),
-                                          StartsWith("远程加载文件找不到"), StartsWith("AssetBundle资源为assetnull")));
+    EXPECT_EQ(Fetches("cart"), 10);  // A page in place of the bundle is a failed attempt, for the model too.
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("远程加载文件找不到"), StartsWith("远程加载文件找不到")));
 
     services.web.ClearFaults();
     Play(R"(LoaderBytesVO.New(false, "", "Far/Cart")  -- Never started, so nobody may wait for it.
@@ -237,6 +237,32 @@ TEST_F(DynamicResourceTest, EveryWidgetThatAsksForASpriteGetsIt) {
     AssetMgr::LoadAndSetSprite("far@face.kelbund", &second);
     ASSERT_TRUE(StepUntil([&] { return first.GetMainTexture() && second.GetPicture().GetTexture(); }));
     EXPECT_EQ(first.GetSprite(), nullptr);
+}
+
+TEST_F(DynamicResourceTest, ALocalCopyIsComparedAsDownloadsAreAndAChangedOneIsSeen) {
+    const std::string served = Files::Read(Served("far@cart.kelbund"));
+    const std::string shipped = Md5::HexOfFile(Served("near@a.kelbund"));
+    Files::Write(Served("dynamicfiles.txt"), "far@cart.kelbund| " + Text::ToUpper(Md5::Hex(served)) +
+                                                 "\r\nnear@a.kelbund|" + Text::ToUpper(shipped) + "\r\n");
+    Init();
+    Play(R"(for _ = 1, 5 do
+                assert(load("Far/Cart") and load("Near/A"))
+                AssetMgr.RemoveLoad("Far/Cart")
+                AssetMgr.RemoveLoad("Near/A")
+            end)");
+    EXPECT_EQ(Fetches("cart"), 1);
+    EXPECT_EQ(Fetches("near@a"), 0);
+    EXPECT_TRUE(AssetMgr::CheckUpdateFile("Far/Cart"));
+
+    // Another file of the same size in its place is not the listed one, and stays until a good one replaces it.
+    std::string damaged = served;
+    damaged.back() ^= 1;
+    const std::string copy = WriteData("far@cart.kelbund", damaged);
+    EXPECT_FALSE(AssetMgr::CheckUpdateFile("Far/Cart"));
+    EXPECT_EQ(Files::Read(copy), damaged);
+    Play(R"(assert(load("Far/Cart")))");
+    EXPECT_EQ(Files::Read(copy), served);
+    EXPECT_EQ(Fetches("cart"), 2);
 }
 
 }  // namespace

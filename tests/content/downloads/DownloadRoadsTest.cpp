@@ -1,0 +1,160 @@
+#include "content/bundles/ResourceManager.h"
+#include "content/dynamic/AssetMgr.h"
+#include "content/update/CfgUpdateManager.h"
+#include "content/update/UpdateManager.h"
+#include "core/config/AppConst.h"
+#include "core/config/Deployment.h"
+#include "core/util/Util.h"
+#include "engine/base/Files.h"
+#include "engine/base/Md5.h"
+#include "engine/base/Zip.h"
+#include "luabridge/windows/FUIMgr.h"
+#include "pack/Settings.h"
+#include "support/LocalServices.h"
+#include "support/game/GameTest.h"
+#include "support/game/PackedContent.h"
+
+using namespace Engine;
+using namespace testing;
+using Services::Fault;
+using Velmor::Utility::Util;
+
+namespace {
+
+constexpr const char* portal = "<html>portal</html>";
+
+/// Every road that stores a download in the data folder, each with a good copy of its file there already.
+struct DownloadRoadsTest : Support::GameTest {
+    DownloadRoadsTest() {
+        PackContent(*this, {{"pack.json", R"({"serverOnly": ["Bundles/Far/", "DynamicRes/"]})"},
+                            {"Resources/Fairy/NetErrorTips.ui.json", R"({"components": {"LoadingUIWin": {}}})"},
+                            {"Bundles/Far/Door.txt", "door"},
+                            {"Bundles/Far/Gate.txt", "gate"},
+                            {"Bundles/Far/Older.txt", "an older revision"},
+                            {"DynamicRes/Far/Cart.txt", "cart"},
+                            {"DynamicRes/Far/Older.txt", "an older revision"},
+                            {"DynamicRes/Fairy/Shop.ui.json", R"({"components": {"Main": {}}})"}});
+        // The package carries none of the far bundles; the data folder holds an older revision of the door.
+        WriteData("files.txt", Line("res") + "res/far/door.kelbund|older|0\n");
+        WriteData("interFile.txt", Line("res"));
+        WriteData("remoteFiles.txt", Line("res") + Line("far/door.kelbund") + "res/far/gate.kelbund||0\n");
+
+        Deployment::Load(Path("deployment.json"));
+        AppConst::ResUrl = services.web.Url("/" + Pack::Settings().VersionFolder());
+        AppConst::ResUrlFront = AppConst::ResUrlNoChannelFront = services.web.Url(AppConst::ResUrlPath);
+        AppConst::bDoCutFirstPackage = true;
+        bool listed = false;
+        AssetMgr::Init(nullptr, [&] { listed = true; });
+        EXPECT_TRUE(StepUntil([&] { return listed; }));
+        Fgui::FUIMgr::Init();
+        BaseBehaviour::resMgr()->Initialize();
+        SetGlobal("lists", BaseBehaviour::updateMgr()->GetDownloadRes());
+        SetGlobal("site", AppConst::ResUrl);
+        Play(R"(Engine.WaitFor(lists)
+                res, updates = BaseBehaviour.GetManager("ResourceManager"), BaseBehaviour.GetManager("UpdateManager")
+                function await(start)
+                    local results
+                    start(function(...) results = {...} end)
+                    Engine.WaitUntil(function() return results end)
+                    return unpack(results)
+                end
+                await(function(done) res:InitResManifest("res", done) end))");
+        TakeErrors();  // The package has no list of dynamic resources.
+    }
+
+    std::string Served(const std::string& name) const { return Path("server/" + name); }
+    std::string ServedBundle(const std::string& name) const {
+        return Served(Pack::Settings().VersionFolder() + "res/" + name);
+    }
+    std::string ServedDynamic(const std::string& name) const { return Served(Pack::Settings().DynamicFolder() + name); }
+    std::string Line(const std::string& name) const {
+        return fmt::format("res/{}|{}|0\n", name, Md5::HexOfFile(ServedBundle(name)));
+    }
+
+    Support::LocalServices services{*this};
+};
+
+TEST_F(DownloadRoadsTest, APortalPageOnAnyRoadIsAFailureAndLeavesTheGoodCopyAsItWas) {
+    const std::string olderBundle = Files::Read(ServedBundle("far/older.kelbund"));
+    const std::string olderDynamic = Files::Read(ServedDynamic("far@older.kelbund"));
+    WriteFile("server/" + Pack::Settings().ConfigFolder() + "cfg_1.zip", Zip::Pack({{"a", "1"}}));
+    services.web.Route("/custom/Kavv/myCfg",
+                       [](const Services::Request&) { return Services::Reply::Json(R"(["cfg_1.zip"])"); });
+    bool configured = false;
+    const struct {
+        const char* road;
+        std::string copy;  ///< In the data folder.
+        const std::string& good;
+        const char* fetched;   ///< What the requests ask for.
+        const char* failing;   ///< Lua that runs the road, and returns once it has failed or tried again.
+        std::size_t attempts;  ///< At least.
+        std::function<void()> start = nullptr;  ///< What the road needs that Lua cannot reach.
+    } roads[] = {
+        {"bundle", "res/far/door.kelbund", olderBundle, "door",
+         R"(local loaded
+            res:LoadAssetAsync("far/door", nil, nil, function() loaded = true end)
+            Engine.WaitSeconds(30)
+            assert(not loaded))",
+         2},
+        {"bundle without a digest in the list", "res/far/gate.kelbund", olderBundle, "gate",
+         R"(local loaded
+            res:LoadAssetAsync("far/gate", nil, nil, function() loaded = true end)
+            Engine.WaitSeconds(30)
+            assert(not loaded))",
+         2},
+        {"single file", "res/far/door.kelbund", olderBundle, "door",
+         R"(await(function(done) res:DownloadDynamicRes("far/door.kelbund", {}, done) end))", 6},
+        {"patch or list", "Patchs/lua_2_1.zip", olderBundle, "door",
+         R"(local Util = Velmor.Utility.Util
+            Util.StartCoroutine(updates:DownloadFile(site .. "res/far/door.kelbund", Util.DataPath .. "Patchs/lua_2_1.zip",
+                                                     false, 4))
+            Engine.WaitSeconds(5))",
+         2},
+        {"dynamic load", "far@cart.kelbund", olderDynamic, "cart",
+         R"(local failed
+            AssetMgr.LoadAssetBundle("Far/Cart", error, nil, nil, function() failed = true end)
+            Engine.WaitUntil(function() return failed end))",
+         5},
+        {"dynamic load from the server", "far@cart.kelbund", olderDynamic, "cart",
+         R"(local failed
+            AssetMgr.LoadWeb("far@cart.kelbund", "1", nil, error, nil, function() failed = true end)
+            Engine.WaitUntil(function() return failed end))",
+         5},
+        {"dynamic background", "far@cart.kelbund", olderDynamic, "cart",
+         R"(equal(await(function(done) AssetMgr.DownloadRes("Far/Cart", error, done) end), "Far/Cart"))", 1},
+        {"UI package", "fairy@shop.kelbund", olderDynamic, "shop",
+         R"(local window = Fgui.LuaWindow.New()
+            window.isDynamic = true
+            window:SetUIPath("Shop", "Main")
+            window:Show()
+            Engine.WaitUntil(function() return window.isDispose end))",
+         5},
+        {"configuration archive", "Tables/cfg_1.zip", olderBundle, "cfg_1", "Engine.WaitSeconds(5)", 1,
+         [&] { BaseBehaviour::cfgUpdateMgr()->OnCfgUpdate([&] { configured = true; }); }},
+    };
+    // The roads that never give up go on trying, and so must never be served anything else.
+    for (const auto& each : roads)
+        services.web.AddFault({.kind = Fault::ReplaceBody, .path = each.fetched, .body = portal});
+    const auto refusals = [&] {
+        return std::ranges::count_if(Lines(LogKind::Warning),
+                                     [](const std::string& line) { return line.ends_with("and is not kept"); });
+    };
+    for (const auto& each : roads) {
+        SCOPED_TRACE(each.road);
+        const std::string copy = WriteData(each.copy, each.good);
+        const std::string files = Files::Read(Util::DataPath() + "files.txt");
+        const auto refusedBefore = refusals();
+        services.web.ForgetRequests();
+        if (each.start) each.start();
+        Play(each.failing);
+        EXPECT_EQ(Files::Read(copy), each.good);
+        EXPECT_EQ(Files::Read(Util::DataPath() + "files.txt"), files);
+        EXPECT_GE(services.web.Requests(each.fetched).size(), each.attempts);
+        EXPECT_GT(refusals(), refusedBefore);
+        TakeErrors();
+    }
+    EXPECT_FALSE(configured);
+    EXPECT_THAT(Files::ListRecursively(Util::DataPath()), Each(Not(HasSubstr(".admitted"))));
+}
+
+}  // namespace
