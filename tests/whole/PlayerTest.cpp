@@ -16,6 +16,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
+#include "support/FullFolder.h"
 #include "support/LocalServices.h"
 #include "support/Sources.h"
 #include "support/game/PackedContent.h"
@@ -199,6 +200,7 @@ TEST_F(PlayerTest, AScriptRunEndsWhenTheStartUpFails) {
 
 TEST_F(PlayerTest, EveryStopOfTheStartUpEndsAScriptRun) {
     const std::string initialize = "Main = { OnUpdate = function() end, OnLateUpdate = function() end, Initialize = ";
+    std::optional<Support::FullFolder> full;
     const struct {
         const char* subject;
         std::function<void()> spoil;
@@ -210,7 +212,11 @@ TEST_F(PlayerTest, EveryStopOfTheStartUpEndsAScriptRun) {
              WriteFile("kept/Tessary", "");
          },
          "failed: cannot create"},
-        {"an unwritable package version", [&] { Files::CreateFolder(Path("kept/Tessary/packageVersion.txt/in")); },
+        {"an unwritable package version",
+         [&] {
+             Files::Remove(Path("kept/Tessary/packageVersion.txt"));
+             Files::CreateFolder(Path("kept/Tessary/packageVersion.txt/in"));
+         },
          "failed: [^\n]*packageVersion.txt"},
         {"a game version that is no number",
          [&] {
@@ -232,7 +238,15 @@ TEST_F(PlayerTest, EveryStopOfTheStartUpEndsAScriptRun) {
                  if (name.ends_with("Patchs/version.txt")) WriteFile("server/" + name, "1.99.001-1.99.002");
          },
          "failed: 版本太老"},
-        {"a damaged manifest", [&] { WriteFile("kept/Tessary/res/res", "damaged"); }, "failed: OnLoadAsset22--->>>res"},
+        {"a damaged manifest, which the server or the package replaces",
+         [&] { WriteFile("kept/Tessary/res/res", "damaged"); }, ""},
+        {"a full disk, and nothing new", [&] { full.emplace(Path("kept"), 0); }, ""},
+        {"a full disk, and a new patch",
+         [&] {
+             Publish("newer");
+             full.emplace(Path("kept"), 0);
+         },
+         "failed: cannot write [^\n]*: No space left on device"},
         {"a head-image cache that is a file",
          [&] {
              Files::Remove(Path("kept/Tessary/cacheHeadIcon"));
@@ -262,9 +276,11 @@ TEST_F(PlayerTest, EveryStopOfTheStartUpEndsAScriptRun) {
     const std::string sample = Files::Read(Path("source/Scripts/Main.lua"));
     for (const auto& [subject, spoil, fault] : cases) {
         SCOPED_TRACE(subject);
+        full.reset();
         FirstStartOf(sample);
         ASSERT_EQ(Play(), 0) << Errors();
         spoil();
+        if (full && !full->IsFull()) continue;  // A full disk needs the right to mount.
         if (fault.empty()) {
             EXPECT_EQ(Play(), 0) << Errors();
             continue;

@@ -119,7 +119,9 @@ Routine AssetBundleManager::OnLoadAssetBundle(std::string abName) {
         co_return;
     }
     const auto opening = m_AssetBundleLoadingList[abName] = std::make_shared<Opening>();
-    const auto open = Bundle::OpenFileAsync(GetAssetFullPath(abName));
+    const Location location = Locate(abName);
+    if (location.passedOver) Guarded([&] { TakeBack(abName, *location.passedOver); });
+    const auto open = Bundle::OpenFileAsync(location.path);
 
     CacheDependencies(abName);
     for (const std::string& dependency : ManifestDependencies(abName)) {
@@ -129,12 +131,22 @@ Routine AssetBundleManager::OnLoadAssetBundle(std::string abName) {
     opening->waitingOn.clear();
     co_await open;
 
-    if (Bundle* bundle = open->GetAsset<Bundle>()) {
+    Bundle* bundle = open->GetAsset<Bundle>();
+    if (!bundle && open->IsDamaged() && location.inData) {
+        // Whatever that does, this open goes on, once, with what takes the copy's place.
+        Replacement replacement = Replacement::None;
+        Guarded([&] { replacement = ForgetDamaged(abName, *location.inData); });
+        if (replacement == Replacement::Fetched) co_await Fetch(abName);
+        if (replacement != Replacement::None) {
+            const auto reopen = Bundle::OpenFileAsync(GetAssetFullPath(abName));
+            co_await reopen;
+            bundle = reopen->GetAsset<Bundle>();
+        }
+    }
+    if (bundle) {
         const auto record = std::make_shared<AssetBundleInfo>(bundle, opening->loaders);
         if (!m_LoadedAssetBundles.emplace(abName, record).second) bundle->Unload();
         Log::Info("======assetBundle=============" + abName);
-    } else if (open->IsDamaged() && CheckExistAssetOutSide(abName)) {
-        Guarded([&] { ForgetDamaged(abName); });  // Whatever that does, this open ends.
     }
     opening->ended = true;
     m_AssetBundleLoadingList.erase(abName);
@@ -148,23 +160,66 @@ Routine AssetBundleManager::JoinOpening(std::string abName, std::shared_ptr<Open
     }
 }
 
-void AssetBundleManager::ForgetDamaged(const std::string& abName) {
+auto AssetBundleManager::ForgetDamaged(const std::string& abName, const Files::Stamp& opened) -> Replacement {
     UpdateManager* lists = BaseBehaviour::updateMgr();
-    if (!lists || !lists->ForgetFile(abName)) return;
-    if (!dontCheckDownLoadList.contains(abName) && CheckDownloadAB(abName))
-        return Log::Warning("{} in the data folder does not open, and is fetched again when next loaded", abName);
+    if (!lists) return Replacement::None;
+    const std::string inData = PathIn(Util::DataPath(), abName), key = "res/" + abName;
+    if (Files::StampOf(inData) != opened) {
+        Log::Info("{} has been stored again since it was opened", abName);
+        return Replacement::StoredSince;
+    }
+
+    // When the list cannot be written, it has said so already.
+    const bool listed = lists->CheckLocalFileContain(key), unsaid = lists->ForgetFile(abName) || !listed;
+    const auto say = [&](std::string_view outcome) {
+        if (unsaid) Log::Warning("{} in the data folder does not open, and {}", abName, outcome);
+    };
+    if (!dontCheckDownLoadList.contains(abName) && CheckDownloadAB(abName)) {
+        say("is fetched again");
+        return Replacement::Fetched;
+    }
     // The package's copy may be the very bytes that do not open.
-    const std::string* shipped = lists->interFileNameAndMD5.Find("res/" + abName);
-    if (!shipped || Md5::HexOfFile(PathIn(Util::DataPath(), abName)) == Text::ToLower(Text::Trim(*shipped)))
-        return Log::Warning("{} in the data folder does not open, and neither the server nor the package replaces it",
-                            abName);
-    Log::Warning("{} in the data folder does not open, and is taken back from the package", abName);
-    BaseBehaviour::StartCoroutine(TakeBackFromPackage(abName));
+    const std::string* shipped = lists->interFileNameAndMD5.Find(key);
+    if (!shipped || Md5::HexOfFile(inData) == Text::ToLower(Text::Trim(*shipped))) {
+        say("neither the server nor the package replaces it");
+        return Replacement::None;
+    }
+    TakeBack(abName, opened);  // It says how that went.
+    return Replacement::Package;
 }
 
-Routine AssetBundleManager::TakeBackFromPackage(std::string abName) {
-    co_await Require(BaseBehaviour::extractMgr(), "the extract manager").ExtractFile("res/" + abName);
-    Require(BaseBehaviour::updateMgr(), "the update manager").RecordPackageFile(abName);
+Routine AssetBundleManager::Fetch(std::string abName) {
+    const auto fetched = std::make_shared<bool>(false);
+    DownloadAllAB(abName, DownLevel::Middle, [fetched] { *fetched = true; });
+    while (!*fetched) co_await Seconds(pollInterval);
+}
+
+void AssetBundleManager::TakeBack(const std::string& abName, const Files::Stamp& replaced) {
+    if (takenBack.insert(abName).second) BaseBehaviour::StartCoroutine(TakeBackFromPackage(abName, replaced));
+}
+
+Routine AssetBundleManager::TakeBackFromPackage(std::string abName, Files::Stamp replaced) {
+    const std::string inData = PathIn(Util::DataPath(), abName);
+    const auto written = std::make_shared<bool>(false);
+    std::string fault;
+    try {
+        // A download may store the server's copy while the package's is read, and that one stays.
+        co_await Require(BaseBehaviour::extractMgr(), "the extract manager").ExtractFile("res/" + abName, [=] {
+            return *written = Files::StampOf(inData) == replaced;
+        });
+        if (*written) Require(BaseBehaviour::updateMgr(), "the update manager").RecordPackageFile(abName);
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    if (!fault.empty())
+        Log::Warning(
+            "{} in the data folder does not open, and could not be taken back from the package, whose copy "
+            "is read in its place until a start takes it back: {}",
+            abName, fault);
+    else if (*written)
+        Log::Warning("{} in the data folder does not open, and is taken back from the package", abName);
+    else
+        Log::Info("{} has been stored again since it was found not to open", abName);
 }
 
 /// Counts one reference of the dependency, opening it if nobody else is about to.

@@ -2,7 +2,9 @@
 
 #include "content/bundles/AssetBundleManager.h"
 
+#include "content/update/UpdateManager.h"
 #include "core/config/AppConst.h"
+#include "core/framework/BaseBehaviour.h"
 #include "core/util/Util.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/BundleManifest.h"
@@ -94,8 +96,18 @@ std::string AssetBundleManager::ResolveForLoading(const std::string& abName) con
     return name;
 }
 
-std::string AssetBundleManager::GetAssetFullPath(const std::string& abName) const {
-    return PathIn(CheckExistAssetOutSide(abName) ? Util::DataPath() : Util::AppContentPath(), abName);
+std::string AssetBundleManager::GetAssetFullPath(const std::string& abName) const { return Locate(abName).path; }
+
+auto AssetBundleManager::Locate(const std::string& abName) const -> Location {
+    const std::string inData = PathIn(Util::DataPath(), abName), shipped = PathIn(Util::AppContentPath(), abName);
+    const auto stamp = Files::StampOf(inData);
+    if (!stamp) return {shipped};
+    // Forgotten, because it did not open: the package's listed copy is the installed one until it is taken back.
+    const UpdateManager* lists = BaseBehaviour::updateMgr();
+    const std::string key = "res/" + abName;
+    if (lists && !lists->CheckLocalFileContain(key) && lists->CheckInnerFileContain(key) && Files::Exists(shipped))
+        return {shipped, std::nullopt, stamp};
+    return {inData, stamp};
 }
 
 bool AssetBundleManager::CheckExistAssetOutSide(const std::string& abName) const {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <set>
 
 #include "content/bundles/LoadAssetRequest.h"
 #include "content/downloads/DownLevel.h"
+#include "engine/base/Files.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/routines/Routine.h"
 
@@ -54,7 +57,8 @@ public:
     /// Empty when there is no such bundle.
     std::string GetRealAssetPath(const std::string& abName) const;
 
-    /// The data folder's copy, else the package's. Empty for a name that would lead out of their folder "res".
+    /// The data folder's copy, else the package's; but the package's, when it lists the bundle and the data folder's
+    /// file list does not (that copy has not opened). Empty for a name that would lead out of their folder "res".
     std::string GetAssetFullPath(const std::string& abName) const;
     bool CheckExistAssetOutSide(const std::string& abName) const;
     bool IsExistAssetBundle(const std::string& abName) const;
@@ -128,10 +132,25 @@ private:
     bool IsWaitingOn(const std::string& waiter, const std::string& abName) const;
     bool IsStillOpening(const std::string& abName) const;
 
-    /// The data folder's copy does not open: it is fetched when next loaded, where a load would fetch it; else the
-    /// package's copy takes its place, where the package holds one.
-    void ForgetDamaged(const std::string& abName);
-    static Engine::Routine TakeBackFromPackage(std::string abName);
+    /// Where a bundle is opened from (`GetAssetFullPath`).
+    struct Location {
+        std::string path;
+        std::optional<Engine::Files::Stamp> inData;      ///< When it is the data folder's copy.
+        std::optional<Engine::Files::Stamp> passedOver;  ///< A data folder's copy that gave way to the package's.
+    };
+    Location Locate(const std::string& abName) const;
+
+    enum class Replacement { None, StoredSince, Fetched, Package };
+
+    /// The data folder's copy, which `opened` stamps, does not open: the file list forgets it, unless another file has
+    /// been stored since. Says what takes its place for this open: the server's, where a load would fetch it; else the
+    /// package's, where the package holds other bytes, and which is taken back into the data folder.
+    Replacement ForgetDamaged(const std::string& abName, const Engine::Files::Stamp& opened);
+    Engine::Routine Fetch(std::string abName);
+
+    /// Once a run for each bundle, so that a take-back that fails is tried again at the next start.
+    void TakeBack(const std::string& abName, const Engine::Files::Stamp& replaced);
+    static Engine::Routine TakeBackFromPackage(std::string abName, Engine::Files::Stamp replaced);
 
     void RemoveAssetBundleUnloadingList(const std::string& abName);
     void DropReference(const std::string& abName, bool isForce);
@@ -144,6 +163,7 @@ private:
     std::map<std::string, std::shared_ptr<Opening>> m_AssetBundleLoadingList;
     Engine::OrderedMap<std::string, UnloadAssetBundleRequest> m_AssetBundleUnloadingList;
     float m_waitFreeTime = 30;
+    std::set<std::string> takenBack;  ///< Bundles whose take-back this run has begun.
 };
 
 }  // namespace Velmor::Manager

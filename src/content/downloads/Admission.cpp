@@ -59,8 +59,9 @@ std::string Staging(const std::string& target) {
 
 struct Admission::Verdict {
     std::string md5;
-    std::string refusal;  ///< Why the body is not what its name says; empty when it is.
-    std::string failure;  ///< Why an admitted body could not be written beside the target.
+    std::string refusal;         ///< Why the body is not what its name says; empty when it is.
+    std::exception_ptr failure;  ///< Why an admitted body could not be written beside the target.
+    std::optional<Files::Stamp> held;
     bool staged = false;
 };
 
@@ -82,11 +83,15 @@ std::shared_ptr<Admission> Admission::OfReply(std::shared_ptr<const WebRequest> 
         if (!self.listed.HasDigest())
             verdict.refusal = Refusal(self.target, bytes, [&] { return Zip::Reader::FromBytes(bytes); });
         if (!self.listed.Matches(verdict.md5) || !verdict.refusal.empty()) return verdict;
+        if (Files::Holds(self.target, bytes)) {
+            verdict.held = Files::StampOf(self.target);
+            return verdict;
+        }
         try {
             Files::Write(self.body, bytes);
             verdict.staged = true;
-        } catch (const std::exception& error) {
-            verdict.failure = error.what();
+        } catch (const std::exception&) {
+            verdict.failure = std::current_exception();
         }
         return verdict;
     });
@@ -121,6 +126,7 @@ std::shared_ptr<Admission> Admission::Start(std::shared_ptr<Admission> admission
             Admission& self = *admission;
             self.md5 = verdict.md5;
             self.failure = verdict.failure;
+            self.held = verdict.held;
             self.isStaged = verdict.staged;
             if (!verdict.refusal.empty())
                 Log::Warning("{} arrived, but is not what its name says ({}), and is not kept", self.listed.name,
@@ -135,7 +141,12 @@ std::shared_ptr<Admission> Admission::Start(std::shared_ptr<Admission> admission
 
 void Admission::Store() {
     if (!admitted) throw Error("{} was not admitted, and is not stored", listed.name);
-    if (!failure.empty()) throw Error("{}", failure);
+    if (failure) std::rethrow_exception(failure);
+    if (held) {
+        if (Files::StampOf(target) != held) throw Error("{} was replaced while it was admitted", listed.name);
+        KnownDigests::Remember(target, md5);
+        return;
+    }
     Files::Move(body, target);
     isStaged = false;
     KnownDigests::Remember(target, md5);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/downloads/ListedFile.h"
+#include "engine/base/Files.h"
 #include "engine/base/Operation.h"
 
 namespace Engine {
@@ -31,8 +34,9 @@ public:
     /// Once done. A body that is refused has been named in a warning that says why.
     bool Admitted() const { return admitted; }
 
-    /// Replaces the target by the admitted body, whole. Raises when the body was refused or could not be written,
-    /// and then leaves the target as it was.
+    /// Replaces the target by the admitted body, whole; a target that holds those very bytes already is left as it
+    /// is, so that a full disk can still take what it holds. Raises when the body was refused or could not be
+    /// written (`Engine::NoRoom` for want of room), and then leaves the target as it was.
     void Store();
 
 private:
@@ -48,5 +52,6 @@ private:
     bool isStaged = false;  ///< `body` was written for this admission, and goes when it is not stored.
     bool admitted = false;
     std::string md5;
-    std::string failure;  ///< Why an admitted body could not be made ready.
+    std::exception_ptr failure;                ///< Why an admitted body could not be made ready.
+    std::optional<Engine::Files::Stamp> held;  ///< Of a target that held the body already.
 };

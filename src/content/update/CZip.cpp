@@ -21,15 +21,20 @@ using namespace Engine;
 struct CZip::Job {
     struct News {
         std::vector<UnzipEvent> events;
-        std::optional<bool> outcome;  ///< Once the worker has finished, and no event is left.
+        std::optional<std::exception_ptr> outcome;  ///< Once the worker has finished, and no event is left.
     };
 
     /// On the worker.
     void Run(const std::vector<UnZipInfo>& zips) {
-        const bool succeeded =
-            Guarded([&] { Unpack(zips, [&](const std::string& name) { ProcessFileMethod(name); }); });
+        std::exception_ptr fault;
+        try {
+            Unpack(zips, [&](const std::string& name) { ProcessFileMethod(name); });
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+            fault = std::current_exception();
+        }
         const std::lock_guard lock(mZiplock);
-        outcome = succeeded;
+        outcome = fault;
     }
 
     void ProcessFileMethod(const std::string& name) {
@@ -49,7 +54,7 @@ struct CZip::Job {
     std::mutex mZiplock;
     std::deque<UnzipEvent> zipEvents;
     std::uint32_t zipFileIndex = 0;
-    std::optional<bool> outcome;
+    std::optional<std::exception_ptr> outcome;
 };
 
 CZip& CZip::Create() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ struct UnzipEvent {
 class CZip : public Engine::Component {
 public:
     using Progress = Engine::Delegate<void(float current, float total)>;
-    using Completion = Engine::Delegate<void(bool succeeded)>;
+    using Completion = Engine::Delegate<void(const std::exception_ptr& fault)>;
 
     /// The unpacker on the object "ZipObject", which is made if need be. Raises while that one is at work.
     static CZip& Create();
@@ -42,8 +43,8 @@ public:
 
     void AddUnzip(std::string zipfile, std::string outPath, std::uint32_t fileCount);
 
-    /// Starts the job. `done` runs once, in a later frame, when this unpacker is gone. Success means that every file
-    /// is on disk; a failure has been logged, and has left each file either as it was or whole.
+    /// Starts the job. `done` runs once, in a later frame, when this unpacker is gone. Without a fault every file is on
+    /// disk; a fault has been logged, and has left each file either as it was or whole.
     void DoUnzip(Progress progress, Completion done);
 
     void OnDispose();

@@ -73,6 +73,11 @@ std::vector<std::string> ArchiveNames(const JsonValue& reply) {
 
 void OfferRetry(const Action& retry) { UI::NetErrorUI::Instance().Open(UI::NetErrorUI::dialog, std::nullopt, retry); }
 
+Routine RetryWithRoom(std::string lack, Action retry) {
+    co_await Road::AwaitRoom(std::move(lack));
+    retry();
+}
+
 }  // namespace
 
 void CfgUpdateManager::OnCfgUpdate(const Action& updateOK) {
@@ -167,10 +172,26 @@ Routine CfgUpdateManager::DownloadFile(std::string url, std::string file, Action
     if (request->Failed()) Log::Warning("{} could not be fetched: {}", url, request->GetError());
     std::shared_ptr<Admission> admission;
     if (!request->Failed()) co_await (admission = Admission::OfReply(request, file, {}));
-    if (!admission || !admission->Admitted() || !Guarded([&] { Road::Store(*admission, *request); }))
-        OfferRetry([=, this] { StartCoroutine(DownloadFile(url, file, updateOK, total, done)); });
-    else
+    bool stored = false;
+    std::string lack;
+    if (admission && admission->Admitted()) {
+        try {
+            Road::Store(*admission, *request);
+            stored = true;
+        } catch (const NoRoom& error) {
+            lack = error.what();
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+    }
+    if (!lack.empty()) {
+        co_await Road::AwaitRoom(lack);
+        StartCoroutine(DownloadFile(url, file, updateOK, total, done));
+    } else if (stored) {
         CalNeedUpdateFile(updateOK, total, done + 1);
+    } else {
+        OfferRetry([=, this] { StartCoroutine(DownloadFile(url, file, updateOK, total, done)); });
+    }
 }
 
 void CfgUpdateManager::ProcZipFiles(const Names& names, const Action& updateOK) {
@@ -181,9 +202,13 @@ void CfgUpdateManager::ProcZipFiles(const Names& names, const Action& updateOK) 
         Log::Info("是否存在文件:========{}", Text::FromBool(Files::Exists(file)));
         unpacker.AddUnzip(file, InTables(), DeclaredCount(name).value_or(0));
     }
-    Road::UnpackOnScreen(unpacker, [=, this](bool unpacked) {
+    Road::UnpackOnScreen(unpacker, [=, this](const std::exception_ptr& fault) {
         for (const std::string& name : names) Files::Remove(InTables(name));
-        if (!unpacked) return OfferRetry([=, this] { StartDownloads(updateOK); });
+        if (Road::LacksRoom(fault)) {
+            StartCoroutine(RetryWithRoom(Road::What(fault), [=, this] { StartDownloads(updateOK); }));
+            return;
+        }
+        if (fault) return OfferRetry([=, this] { StartDownloads(updateOK); });
         if (!updateOK) return;
         Preferences::SetString(ContentFiles::configVersionKey, curCfgVersion);
         updateOK();

@@ -5,7 +5,8 @@
 namespace Velmor::Manager {
 
 /// Brings the tables up to date: asks the gateway which configuration archives are current, and installs those whose
-/// version is not the stored one. After any failure it waits for the button of the network-error dialog.
+/// version is not the stored one. After any failure it waits for the button of the network-error dialog, which says
+/// so when the failure was a want of room.
 class CfgUpdateManager : public BaseManager {
 public:
     void Initialize() override { throw Engine::Error("not implemented"); }

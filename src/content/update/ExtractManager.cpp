@@ -4,6 +4,7 @@
 
 #include "content/update/CZip.h"
 #include "content/update/ContentFiles.h"
+#include "content/update/Road.h"
 #include "content/update/Version.h"
 #include "core/config/AppConst.h"
 #include "core/util/Util.h"
@@ -65,7 +66,8 @@ Routine ExtractManager::ReadPackageVersion(Action readCb) {
     Files::CreateFolder(Util::DataPath());
     std::string version;
     co_await ReadFromPackage(ContentFiles::version, version);
-    Files::Write(InData(ContentFiles::packageVersion), version);
+    // Unchanged, it is not written: a full disk starts a game that needs nothing new.
+    co_await Road::Written([&] { Files::WriteIfChanged(InData(ContentFiles::packageVersion), version); });
     if (readCb) readCb();
 }
 
@@ -78,14 +80,31 @@ bool ExtractManager::IsResNeedExtract() const {
     return package && installed->Release() < package->Release();
 }
 
-Routine ExtractManager::ExtractFile(std::string fileName) {
+Routine ExtractManager::ExtractFile(std::string fileName, std::function<bool()> mayWrite) {
     const std::string target = InData(fileName);
     std::string bytes;
     co_await ReadForExtraction(fileName, bytes);
-    Files::Write(target, bytes);
+    if (!mayWrite || mayWrite()) Files::Write(target, bytes);
 }
 
 Routine ExtractManager::OnResExtract(Action extractOK) {
+    bool extracted = false;
+    for (;;) {
+        std::string lack;
+        try {
+            co_await Extract(extracted);
+            break;
+        } catch (const NoRoom& error) {
+            lack = error.what();
+        }
+        co_await Road::AwaitRoom(lack);  // Then all again, from the wiping.
+    }
+    if (!extracted) co_return Log::Error("The package's content could not be extracted");
+    if (extractOK) extractOK();
+}
+
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): awaited at once by its owner.
+Routine ExtractManager::Extract(bool& extracted) {
     WipeDataFolder();
     co_await ExtractFile(ContentFiles::fileList);
     Files::Copy(InData(ContentFiles::fileList), InData(ContentFiles::packageFileList));
@@ -101,12 +120,20 @@ Routine ExtractManager::OnResExtract(Action extractOK) {
         co_await ExtractFile(fields[0]);
     }
 
-    const Action finish = [version, extractOK] {
-        Preferences::Save();  // They were deleted for this extraction, and must not outlive it.
-        Files::Write(InData(ContentFiles::version), version);
-        if (extractOK) extractOK();
-    };
-    archives.empty() ? finish() : ProcZipFiles(archives, finish);
+    if (!archives.empty()) {
+        const auto outcome = std::make_shared<std::optional<std::exception_ptr>>();
+        ProcZipFiles(archives, [outcome](const std::exception_ptr& fault) { *outcome = fault; });
+        while (!*outcome) co_await NextFrame();
+        if (**outcome) {
+            if (!Road::LacksRoom(**outcome)) co_return;
+            std::rethrow_exception(**outcome);
+        }
+    }
+    Preferences::Save();  // They were deleted for this extraction, and must not outlive it.
+    // The wiping took the package's version too, which the next start would otherwise have to write again.
+    Files::Write(InData(ContentFiles::packageVersion), version);
+    Files::Write(InData(ContentFiles::version), version);
+    extracted = true;
 }
 
 bool ExtractManager::IsArchive(const std::string& name) {
@@ -115,7 +142,7 @@ bool ExtractManager::IsArchive(const std::string& name) {
                                [&](const std::string& start) { return name.starts_with(start); });
 }
 
-void ExtractManager::ProcZipFiles(const std::vector<std::string>& names, const Action& extractOK) const {
+void ExtractManager::ProcZipFiles(const std::vector<std::string>& names, const CZip::Completion& done) const {
     CZip& unpacker = CZip::Create();
     for (const std::string& name : names) {
         Log::Info("解压文件:{}", name);
@@ -127,9 +154,9 @@ void ExtractManager::ProcZipFiles(const std::vector<std::string>& names, const A
         Log::Info("文件数:{}", count);
         unpacker.AddUnzip(InData(name), InData(name.starts_with(ownScripts) ? "Scripts" : pieces[0]), count);
     }
-    unpacker.DoUnzip(nullptr, [names, extractOK](bool unpacked) {
+    unpacker.DoUnzip(nullptr, [names, done](const std::exception_ptr& fault) {
         for (const std::string& name : names) Files::Remove(InData(name));
-        unpacked ? extractOK() : Log::Error("The package's content could not be extracted");
+        done(fault);
     });
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "content/downloads/Admission.h"
+#include "content/screens/NetErrorUI.h"
 #include "content/update/CZip.h"
 #include "core/config/AppConst.h"
 #include "core/config/Deployment.h"
+#include "core/startup/GameManager.h"
 #include "core/util/Util.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
@@ -47,7 +49,57 @@ void Store(Admission& admitted, const WebRequest& request) {
     Log::Info("{} 100%", request.GetUrl());
 }
 
-void UnpackOnScreen(Velmor::Component::CZip& unpacker, const Delegate<void(bool)>& done) {
+bool LacksRoom(const std::exception_ptr& fault) {
+    try {
+        if (fault) std::rethrow_exception(fault);
+    } catch (const NoRoom&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+    return false;
+}
+
+std::string What(const std::exception_ptr& fault) {
+    try {
+        if (fault) std::rethrow_exception(fault);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an unknown fault";
+    }
+    return "";
+}
+
+Routine AwaitRoom(std::string lack) {
+    constexpr const char* message =
+        "There is no room left on this device for the game's content. Free some space, then try again.";
+    Log::Error(lack);
+    if (auto* game = BaseBehaviour::gameMgr()) game->StopStartUp(lack);
+    const auto pressed = std::make_shared<bool>(false);
+    Velmor::UI::NetErrorUI& screen = Velmor::UI::NetErrorUI::Instance();
+    screen.Open(Velmor::UI::NetErrorUI::dialog, message, [pressed] {
+        // A network dialog of later must show its own text.
+        Velmor::UI::NetErrorUI::Instance().DestroyPanel();
+        *pressed = true;
+    });
+    while (!*pressed) co_await NextFrame();
+}
+
+Routine Written(std::function<void()> write) {
+    for (;;) {
+        std::string lack;
+        try {
+            write();
+            co_return;
+        } catch (const NoRoom& error) {
+            lack = error.what();
+        }
+        co_await AwaitRoom(lack);
+    }
+}
+
+void UnpackOnScreen(Velmor::Component::CZip& unpacker, const Delegate<void(const std::exception_ptr&)>& done) {
     const auto show = [](bool unpacking) {
         Util::ChangeProgressUpdateState(unpacking);
         Util::ShowLoadingText(unpacking);
@@ -55,9 +107,9 @@ void UnpackOnScreen(Velmor::Component::CZip& unpacker, const Delegate<void(bool)
     };
     show(true);
     unpacker.DoUnzip([](float current, float total) { Util::UpdateLoadingProgress(current, total, false); },
-                     [=](bool succeeded) {
+                     [=](const std::exception_ptr& fault) {
                          show(false);
-                         done(succeeded);
+                         done(fault);
                      });
 }
 

@@ -95,8 +95,15 @@ Routine UpdateManager::DownloadFile(std::string url, std::string file, bool with
             const auto admission = Admission::OfReply(request, file, {});
             co_await admission;
             if (admission->Admitted()) {
-                Road::Store(*admission, *request);
-                break;
+                std::string lack;
+                try {
+                    Road::Store(*admission, *request);
+                    break;
+                } catch (const NoRoom& error) {
+                    lack = error.what();
+                }
+                co_await Road::AwaitRoom(lack);  // And then it is fetched again.
+                continue;
             }
         }
         co_await BackOff("", fileRetryDelay);  // A file download says no more than that it failed.

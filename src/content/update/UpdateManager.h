@@ -70,7 +70,8 @@ public:
     /// Reads the three lists into their maps, over five frames.
     Routine GetDownloadRes();
 
-    /// Records that the bundle has been downloaded, and so is what the server offers.
+    /// Records that the bundle has been downloaded, and so is what the server offers. When the list cannot be written,
+    /// that raises, but the running game knows it all the same.
     void CheckSaveFile(const std::string& abName);
 
     /// Records that the data folder's copy of the bundle is no longer installed, because it does not open. False when
@@ -149,7 +150,8 @@ private:
     Routine CalculateRes();
 
     Routine InstallPatches(int installedPatch, Action updateOK);
-    Routine ProcZipFiles(std::vector<std::string> names, bool& succeeded);
+    /// `fault` is null once every file is on disk.
+    Routine ProcZipFiles(std::vector<std::string> names, std::exception_ptr& fault);
     void OnUpdateOK(const std::string& versionFile, const std::string& text, const Action& done);
 
     std::shared_ptr<Engine::WebRequest> webRequest;  ///< The last request for a text or for the switches.

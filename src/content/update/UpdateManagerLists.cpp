@@ -94,14 +94,13 @@ void UpdateManager::CheckSaveFile(const std::string& abName) {
     if (!recorded) recorded = record(Match::Ending);
     if (!recorded) return Log::Error("no abName:{}", abName);
 
+    // Before the list is written: should that fail, the running game still knows what it holds.
+    const std::string key = abName.starts_with("res") && abName != AppConst::ResIndexFile ? abName : "res/" + abName;
+    const std::string* digest = remoteFileNameAndMD5.Find(key);
+    if (digest) localFileNameAndMD5[key] = *digest;
     WriteFileList(localFilesLines);
     Log::Info("{}{}", recorded, abName);
-
-    const std::string key = abName.starts_with("res") && abName != AppConst::ResIndexFile ? abName : "res/" + abName;
-    if (const std::string* digest = remoteFileNameAndMD5.Find(key))
-        localFileNameAndMD5[key] = *digest;
-    else
-        Log::Warning("The server's file list has no {}", key);
+    if (!digest) Log::Warning("The server's file list has no {}", key);
 }
 
 bool UpdateManager::ForgetFile(const std::string& abName) {
@@ -143,8 +142,8 @@ bool UpdateManager::IsAssetBundleNeedUpdate(const std::string& abName) const {
 }
 
 Routine UpdateManager::DownloadFilesAndHandle() {
+    // Replaced only when the server's has changed: a full disk starts a game that needs nothing new.
     const std::string file = ContentFiles::InData(ContentFiles::remoteFileList);
-    Files::Remove(file);
     co_await DownloadFile(fmt::format("{}{}{}?v={}", AppConst::ResUrl, ContentFiles::patchFolder,
                                       ContentFiles::remoteFileList, Util::RandomTime()),
                           file, false, shortTimeout);

@@ -164,10 +164,14 @@ Routine UpdateManager::InstallPatches(int installedPatch, Action updateOK) {
             co_await DownloadFile(patch.url, InData(patch.archive), false, patchTimeout);
         }
         Road::Report("下载patch文件完成");
-        bool unpacked = false;
-        co_await ProcZipFiles(archives, unpacked);
-        if (unpacked) break;
-        co_await BackOff("", fileRetryDelay);
+        std::exception_ptr fault;
+        co_await ProcZipFiles(archives, fault);
+        if (!fault) break;
+        if (Road::LacksRoom(fault)) {
+            co_await Road::AwaitRoom(Road::What(fault));
+        } else {
+            co_await BackOff("", fileRetryDelay);
+        }
     }
 
     Road::Report("lua及配置更新完毕");
@@ -178,8 +182,8 @@ Routine UpdateManager::InstallPatches(int installedPatch, Action updateOK) {
 }
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): awaited at once by its owner.
-Routine UpdateManager::ProcZipFiles(std::vector<std::string> names, bool& succeeded) {
-    succeeded = true;
+Routine UpdateManager::ProcZipFiles(std::vector<std::string> names, std::exception_ptr& fault) {
+    fault = nullptr;
     if (names.empty()) co_return;
 
     CZip& unpacker = CZip::Create();
@@ -189,11 +193,11 @@ Routine UpdateManager::ProcZipFiles(std::vector<std::string> names, bool& succee
         Log::Info("是否存在文件:{}", Text::FromBool(Files::Exists(file)));
         unpacker.AddUnzip(file, Util::DataPath(), Text::ParseOr<std::uint32_t>(ContentFiles::NamePieces(name).at(2)));
     }
-    const auto outcome = std::make_shared<std::optional<bool>>();
-    Road::UnpackOnScreen(unpacker, [outcome](bool unpacked) { *outcome = unpacked; });
+    const auto outcome = std::make_shared<std::optional<std::exception_ptr>>();
+    Road::UnpackOnScreen(unpacker, [outcome](const std::exception_ptr& unpacked) { *outcome = unpacked; });
     while (!*outcome) co_await NextFrame();
     for (const std::string& name : names) Files::Remove(InData(name));
-    succeeded = **outcome;
+    fault = **outcome;
 }
 
 void UpdateManager::SetVersionText() {
@@ -209,9 +213,9 @@ void UpdateManager::OnUpdateOK(const std::string& versionFile, const std::string
     if (installed && newest && installed->Release() == newest->Release()) {
         Log::Warning("更新完成！更新版本号：{}", text);
         Preferences::Save();  // Or the next start could trust a configuration that the patch has replaced.
-        Files::Write(versionFile, text);
+        Files::WriteIfChanged(versionFile, text);
         Announce(*remoteMaxVerInfo);
-        Files::Remove(InData(ContentFiles::remoteFileList));
+        // The server's list stays, although each start fetches it again: unchanged, it is then not written.
     } else {
         Log::Warning("没有发现可更新资源，更新完成！");
     }

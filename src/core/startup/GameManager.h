@@ -48,6 +48,10 @@ public:
     /// began.
     std::string Waiting() const;
 
+    /// For a stage that waits for the player to mend what stopped it, such as a full disk: the game waits, but a
+    /// script run ends with `line`. Nothing once the scripts have started, or once a stop has been told.
+    void StopStartUp(const std::string& line);
+
     GameManager();
     ~GameManager() override;
 
@@ -60,7 +64,6 @@ private:
     /// been called, the stage that held it has ended short, and so has the start-up. An error that escapes `next`
     /// stops it too, and goes on to the caller; so does one that escapes a routine that `next` starts.
     Engine::Action Then(std::string_view stage, Engine::Action next);
-    void StopStartUp(const std::string& line);
     void InitializeScripts();
 
     void ExtractIfNeeded();

@@ -25,6 +25,13 @@ public:
     using Error::Error;
 };
 
+/// Raised for a write that the file system has no room for: no free block, no free file entry, or no quota left.
+/// Freeing room lets the same write succeed.
+class NoRoom : public Error {
+public:
+    using Error::Error;
+};
+
 /// What `pointer` (plain, shared or optional) points at; raises "<what> is missing" when it is null.
 template <class Pointer>
 auto& Require(Pointer&& pointer, std::string_view what) {

@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view verb, const std::string& path,
                        std::error_code code = {errno, std::generic_category()}) {
+    if (code == std::errc::no_space_on_device || code.value() == EDQUOT)
+        throw NoRoom("cannot {} {}: {}", verb, path, code.message());
     throw Error("cannot {} {}: {}", verb, path, code.message());
 }
 
@@ -89,6 +91,17 @@ void Write(const std::string& file, std::string_view bytes, Readers readers) {
     writer.Commit();
 }
 
+bool Holds(const std::string& file, std::string_view bytes) {
+    const auto stamp = StampOf(file);
+    return stamp && stamp->size == bytes.size() && Read(file) == bytes;
+}
+
+bool WriteIfChanged(const std::string& file, std::string_view bytes, Readers readers) {
+    if (Holds(file, bytes)) return false;
+    Write(file, bytes, readers);
+    return true;
+}
+
 Writer::Writer(std::string target, Readers readers) : file(std::move(target)) {
     static std::atomic<unsigned> serial = 0;
     temporary = fmt::format("{}.{}-{}.part", file, ::getpid(), serial++);
@@ -125,6 +138,13 @@ void Writer::Commit() {
 void Writer::CommitUnflushed() {
     if (::rename(temporary.c_str(), file.c_str()) != 0) Fail("write", file);
     temporary.clear();
+}
+
+std::optional<Stamp> StampOf(const std::string& file) {
+    struct stat facts{};
+    if (::stat(file.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return std::nullopt;
+    return Stamp{facts.st_dev, facts.st_ino, static_cast<unsigned long long>(facts.st_size),
+                 facts.st_mtim.tv_sec * 1'000'000'000LL + facts.st_mtim.tv_nsec};
 }
 
 void Flush(const std::string& path) {

@@ -28,6 +28,13 @@ enum class Readers { Everyone, OwnerOnly };
 /// Every file that outlives a run is written this way.
 void Write(const std::string& file, std::string_view bytes, Readers readers = Readers::Everyone);
 
+/// Whether the file holds these very bytes.
+bool Holds(const std::string& file, std::string_view bytes);
+
+/// As `Write`, unless the file holds these very bytes already: then nothing is written, so that a full disk can still
+/// record what it holds. Answers whether it wrote.
+bool WriteIfChanged(const std::string& file, std::string_view bytes, Readers readers = Readers::Everyone);
+
 /// `Write` in pieces. The file is untouched until the commit, and stays so if the writer is destroyed first.
 class Writer {
 public:
@@ -47,6 +54,17 @@ private:
     std::string temporary;  ///< Empty once committed.
     int descriptor;
 };
+
+/// Tells one file from another that has taken its place or its bytes since: every write here replaces the file, and
+/// so changes its stamp.
+struct Stamp {
+    unsigned long long device = 0, node = 0, size = 0;
+    long long modified = 0;  ///< In nanoseconds.
+    bool operator==(const Stamp&) const = default;
+};
+
+/// None when there is no such file.
+std::optional<Stamp> StampOf(const std::string& file);
 
 /// Returns once all that was written to the file system of `path` is on disk.
 void Flush(const std::string& path);

@@ -242,19 +242,21 @@ TEST_F(BundleLoaderTest, ABundleThatDoesNotOpenIsTakenBackFromThePackageUnlessAL
         SCOPED_TRACE(test.name);
         AppConst::bDoCutFirstPackage = test.cut;
         SetGlobal("name", test.name);
-        Play(R"(res:LoadAssetAsync(name, nil, nil, error)
-                Engine.WaitSeconds(1))");
-        EXPECT_THAT(TakeErrors(), ElementsAre("OnLoadAsset22--->>>" + test.name));
-        EXPECT_THAT(Forgotten(), Contains(test.name + test.said).Times(1));
         if (test.said == lost) {
+            Play(R"(res:LoadAssetAsync(name, nil, nil, error)
+                    Engine.WaitSeconds(1))");
+            EXPECT_THAT(TakeErrors(), ElementsAre("OnLoadAsset22--->>>" + test.name));
+            EXPECT_THAT(Forgotten(), Contains(test.name + test.said).Times(1));
             EXPECT_THAT(Listed(), Not(HasSubstr(test.name)));
             EXPECT_EQ(Files::Read(Util::DataPath() + "res/" + test.name), damaged);
             continue;
         }
+        // The load that finds the damage goes on with the package's copy.
+        Play(R"(equal(#load(name), 1))");
+        EXPECT_THAT(Forgotten(), Contains(test.name + test.said).Times(1));
         const std::string shippedFile = Util::AppContentPath() + "res/" + test.name;
         EXPECT_EQ(Files::Read(Util::DataPath() + "res/" + test.name), test.shipped);
         EXPECT_THAT(Listed(), HasSubstr(Line(shippedFile, test.name)));
-        Play(R"(equal(#load(name), 1))");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "content/update/UpdateManager.h"
 #include "core/config/AppConst.h"
 #include "core/util/Util.h"
+#include "engine/assets/BundleFile.h"
 #include "engine/base/Files.h"
 #include "engine/base/Md5.h"
 #include "engine/base/Text.h"
@@ -12,6 +13,7 @@
 
 using namespace Engine;
 using namespace testing;
+using Velmor::Manager::UpdateManager;
 using Velmor::Utility::Util;
 
 namespace {
@@ -21,6 +23,9 @@ struct CutPackageTest : Support::GameTest {
         PackContent(*this, {{"pack.json", R"({"serverOnly": ["Bundles/Far/"]})"},
                             {"Bundles/Far/Wood.png", Support::Png()},
                             {"Bundles/Far/Door.sprite.json", R"({"texture": "Bundles/Far/Wood.png"})"},
+                            {"Bundles/Far/Stone.png", Support::Png()},
+                            {"Bundles/Prefabs/Maps/NpcChef1.sprite.json", R"({"texture": "Bundles/Far/Wood.png"})"},
+                            {"Bundles/Prefabs/Maps/NpcChef2.sprite.json", R"({"texture": "Bundles/Far/Stone.png"})"},
                             {"Bundles/Near/Current.txt", "a"},
                             {"Bundles/Near/Outdated.txt", "b"}});
         const std::string shipped = Line("res") + Line("near/current.kelbund") + "res/near/outdated.kelbund|old|0\n";
@@ -106,16 +111,12 @@ TEST_F(CutPackageTest, SingleFileDownloadAlwaysAnswersButRecordsOnlyWhatArrived)
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("DownloadFileWithoutCheck Error:"), HasSubstr("../files.txt")));
 }
 
-TEST_F(CutPackageTest, ABundleThatDoesNotOpenIsFetchedAgainAtTheNextLoad) {
+TEST_F(CutPackageTest, ABundleThatDoesNotOpenIsFetchedAgainByTheLoadThatFindsIt) {
     WriteData("res/far/door.kelbund", "damaged since an earlier run recorded it");
     BaseBehaviour::updateMgr()->CheckSaveFile("far/door.kelbund");
-    Play(R"(res:LoadAssetAsync("far/door", {"Door"}, Engine.Sprite, error)
-            Engine.WaitSeconds(1))");
-    EXPECT_THAT(TakeErrors(), Contains("OnLoadAsset22--->>>far/door.kelbund"));
-    EXPECT_THAT(Lines(LogKind::Warning),
-                Contains("far/door.kelbund in the data folder does not open, and is fetched again when next loaded"));
-    EXPECT_THAT(Recorded(), Not(HasSubstr("door")));
     Play(R"(equal(load("Door")[1].name, "Door"))", 200);
+    EXPECT_THAT(Lines(LogKind::Warning),
+                Contains("far/door.kelbund in the data folder does not open, and is fetched again"));
     EXPECT_EQ(Files::Read(Util::DataPath() + "res/far/door.kelbund"), Files::Read(Served("far/door.kelbund")));
     EXPECT_THAT(Recorded(), HasSubstr(Line("far/door.kelbund")));
 }
@@ -125,14 +126,50 @@ TEST_F(CutPackageTest, ABundleThatDoesNotOpenIsFetchedInThisRunWhenTheFileListCa
     BaseBehaviour::updateMgr()->CheckSaveFile("far/door.kelbund");
     Files::Remove(Util::DataPath() + "files.txt");
     Files::CreateFolder(Util::DataPath() + "files.txt");
-    Play(R"(res:LoadAssetAsync("far/door", {"Door"}, Engine.Sprite, error)
-            Engine.WaitSeconds(1))");
-    EXPECT_THAT(TakeErrors(), Contains("OnLoadAsset22--->>>far/door.kelbund"));
+    Play(R"(equal(load("Door")[1].name, "Door"))", 200);
     EXPECT_THAT(Lines(LogKind::Warning), Contains(StartsWith("far/door.kelbund in the data folder does not open, and "
                                                              "the file list cannot say so")));
-    Play(R"(equal(load("Door")[1].name, "Door"))", 200);
     EXPECT_EQ(Files::Read(Util::DataPath() + "res/far/door.kelbund"), Files::Read(Served("far/door.kelbund")));
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("cannot write")));
+}
+
+TEST_F(CutPackageTest, AnOpenThatFailsForgetsOnlyTheFileThatItOpenedAndNotOneStoredSince) {
+    // Bundles that a load never fetches, whose open waits for a dependency that is on its way meanwhile.
+    const struct {
+        const char *road, *name, *dependency, *store;
+    } cases[] = {
+        {"a single-file download", "prefabs/maps/npcchef1.kelbund", "wood",
+         "res:DownloadDynamicRes(name, {}, function() end)"},
+        {"a predownload", "prefabs/maps/npcchef2.kelbund", "stone",
+         "res:PreloadAssetBundle(name, DownLevel.High, {}, function() end)"},
+    };
+    for (const auto& [road, name, dependency, store] : cases) {
+        SCOPED_TRACE(road);
+        SetGlobal("name", name);
+        SetGlobal("dependency", std::string("far/") + dependency);
+        SetGlobal("road", road);
+        WriteFile("server/" + Pack::Settings().VersionFolder() + "res/" + name,
+                  BundleFile{name, {"a.txt"}, {{"a.txt", road}}}.Pack());
+        WriteData(std::string("res/") + name, "damaged since an earlier run recorded it");
+        UpdateManager& lists = *BaseBehaviour::updateMgr();
+        lists.CheckSaveFile(name);
+        *lists.remoteFileNameAndMD5.Find(std::string("res/") + name) = Md5::HexOfFile(Served(name));
+        services.web.AddFault({.kind = Services::Fault::Hold, .path = dependency});
+        Play(std::string(R"(chef = nil
+                res:LoadAssetAsync(dependency, nil, nil, function() end)
+                res:LoadAssetAsync(name, nil, Engine.TextAsset, function(assets) chef = assets end)
+                )") +
+             store);
+        const std::string stored = Util::DataPath() + "res/" + name, served = Files::Read(Served(name));
+        ASSERT_TRUE(StepUntil([&] { return Files::Read(stored) == served; }));
+        services.web.ClearFaults();
+        Play(R"(Engine.WaitUntil(function() return chef end)
+                equal(chef[1].text, road))",
+             200);
+        EXPECT_EQ(Files::Read(stored), served);
+        ASSERT_TRUE(StepUntil([&] { return Text::Contains(Recorded(), Line(name)); }));
+        EXPECT_THAT(Lines(LogKind::Warning), Each(Not(HasSubstr(std::string(name) + " in the data folder"))));
+    }
 }
 
 TEST_F(CutPackageTest, ABundleThatArrivesWithAnotherDigestIsFetchedAgainOnEitherRoad) {

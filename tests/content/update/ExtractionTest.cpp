@@ -50,7 +50,7 @@ TEST_F(ExtractionTest, FlaggedFilesAreCopiedAndTheScriptsOfOurPointerWidthWin) {
         Extract("Scripts_1.zip|m|1\r\nScripts32_1.zip|m|1\nScripts64_1.zip|m|1\n\n"
                 "res/a|m|3\nres/b|m|256\nres/c|m\nres/d|m|x\nres/e"));
     EXPECT_THAT(DataFiles(), UnorderedElementsAre("Scripts/main64", "Scripts32_1.zip", "res/a", "files.txt",
-                                                  "interFile.txt", "version.txt"));
+                                                  "interFile.txt", "packageVersion.txt", "version.txt"));
     EXPECT_TRUE(Files::Exists(precious));
 }
 
@@ -97,8 +97,8 @@ TEST_F(ExtractionTest, AJobEndsOnceWhateverItsDeclaredCountAndMayStartTheNext) {
                 EXPECT_EQ(current, std::min<float>(++reports, total));
                 EXPECT_LE(++reportsInFrame[Clock::FrameCount()], 5);
             },
-            [&](bool succeeded) {
-                EXPECT_TRUE(succeeded);
+            [&](const std::exception_ptr& fault) {
+                EXPECT_FALSE(fault);
                 EXPECT_EQ(std::exchange(reports, 0), 12);
                 if (++completions < 3) next();
             });

@@ -18,6 +18,7 @@
 #include "engine/base/Zip.h"
 #include "pack/Settings.h"
 #include "platform/bridge/GameSDK.h"
+#include "support/FullFolder.h"
 #include "support/LocalServices.h"
 #include "support/game/GameTest.h"
 #include "support/game/PackedContent.h"
@@ -155,30 +156,55 @@ TEST_F(RoadTest, AFirstStartInstallsEverythingASecondNothingAndARepackWhatChange
     EXPECT_THAT(Data("Tables/LanguageTable.bytes"), HasSubstr("edited"));
 }
 
-TEST_F(RoadTest, ABundleDamagedOnDiskStopsOneStartAndIsReplacedForTheNext) {
-    for (const bool cut : {true, false}) {
-        SCOPED_TRACE(cut ? "a cut package" : "a whole package");
+TEST_F(RoadTest, ABundleDamagedOnDiskStopsNoStartWhileThePackageOrTheServerHasItsCopy) {
+    const std::string takenBack = "res in the data folder does not open, and is taken back from the package",
+                      notTakenBack = "res in the data folder does not open, and could not be taken back";
+    const struct {
+        const char* what;
+        bool cut;
+        bool shippedUnreadable;  ///< In the start that finds the damage.
+    } cases[] = {
+        {"a cut package fetches it", true, false},
+        {"a whole package gives its copy", false, false},
+        {"a whole package whose copy cannot be read gives it at the next start", false, true},
+    };
+    for (const auto& [what, cut, shippedUnreadable] : cases) {
+        SCOPED_TRACE(what);
         AppConst::bDoCutFirstPackage = cut;
         Files::Remove(Util::DataPath());
         ASSERT_TRUE(Start());
-        const std::string manifest = Util::DataPath() + "res/res", served = Data("res/res");
+        const std::string served = Data("res/res"), shipped = Util::AppContentPath() + "res/res";
         std::string damaged = served;
         for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i)
             damaged[i] = static_cast<char>(~damaged[i]);
-        Files::Write(manifest, damaged);
+        Files::Write(Util::DataPath() + "res/res", damaged);
+        const std::size_t before = Lines(LogKind::Warning).size();
+        const auto warnings = [&] {
+            std::vector<std::string> since = Lines(LogKind::Warning);
+            since.erase(since.begin(), since.begin() + static_cast<std::ptrdiff_t>(before));
+            return since;
+        };
 
-        Begin();
-        EXPECT_FALSE(Finish(60));
-        EXPECT_THAT(TakeErrors(), Contains("OnLoadAsset22--->>>res"));
-        // A cut package fetches it when it is next loaded; a whole one has taken it back already.
-        EXPECT_EQ(Text::Contains(Data("files.txt"), "res/res|"), !cut);
-
+        if (shippedUnreadable) {
+            Files::Move(shipped, shipped + ".aside");
+            Files::CreateFolder(shipped);
+            Begin();
+            EXPECT_FALSE(Finish(60));
+            EXPECT_THAT(TakeErrors(), Contains("OnLoadAsset22--->>>res"));
+            EXPECT_THAT(warnings(), AllOf(Contains(StartsWith(notTakenBack)), Not(Contains(takenBack))));
+            Files::Remove(shipped);
+            Files::Move(shipped + ".aside", shipped);
+            EXPECT_EQ(Data("res/res"), damaged);
+        }
         ASSERT_TRUE(Start());
         EXPECT_EQ(Data("res/res"), served);
         EXPECT_THAT(Data("files.txt"), HasSubstr("res/res|"));
+        EXPECT_THAT(warnings(),
+                    Contains(cut ? "res in the data folder does not open, and is fetched again" : takenBack));
         EXPECT_EQ(services.web.Requests("res/res").empty(), !cut);
         ASSERT_TRUE(Start());
         EXPECT_THAT(services.web.Requests("res/res"), IsEmpty());
+        TakeErrors();
     }
 }
 
@@ -349,6 +375,66 @@ TEST_F(RoadTest, AFullDiskIsAnErrorAndTheUpdateIsFinishedLater) {
     ASSERT_TRUE(Finish());
     EXPECT_EQ(Data("Scripts/Large.lua").size(), 200'000);
     EXPECT_EQ(Data("version.txt"), "1.21.003");
+}
+
+TEST_F(RoadTest, AFullDiskStartsAGameThatNeedsNothingNew) {
+    ASSERT_TRUE(Start());
+    using Left = Support::FullFolder::Left;
+    const struct {
+        const char* what;
+        std::size_t freeBytes;
+        Left left;
+    } cases[] = {
+        {"no byte free", 0, Left::Bytes},
+        {"4 KB free", 4096, Left::Bytes},
+        {"16 KB free", 16384, Left::Bytes},
+        {"no file entry free", 0, Left::NoEntry},
+    };
+    for (const auto& [what, freeBytes, left] : cases) {
+        SCOPED_TRACE(what);
+        const Support::FullFolder full(Path("data"), freeBytes, left);
+        if (!full.IsFull()) GTEST_SKIP() << "a full disk needs the right to mount";
+        ASSERT_TRUE(Start());
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+        EXPECT_EQ(Chain().StartUpStop(), std::nullopt);
+    }
+}
+
+TEST_F(RoadTest, AFullDiskWhereTheStartNeedsRoomSaysSoAndGoesOnOnceRoomIsFreed) {
+    const struct {
+        const char* what;
+        const char* source;  ///< Null: the first start, which extracts the package.
+    } cases[] = {
+        {"a first start", nullptr},
+        {"a new patch", "Scripts/Added.lua"},
+        {"new tables", "Tables/LanguageTable.json"},
+    };
+    for (const auto& [what, source] : cases) {
+        SCOPED_TRACE(what);
+        if (source) {
+            sources[source] = Texts("LanguageTable", what);
+            Repack();
+        }
+        std::optional<std::string> stop;
+        {
+            Support::FullFolder full(Path("data"), 0);
+            if (!full.IsFull()) GTEST_SKIP() << "a full disk needs the right to mount";
+            Begin();
+            ASSERT_TRUE(StepUntil([] { return Dialog(); }, 600));
+            EXPECT_THAT(Label("NetErrorPanel/prefab/2/Image/Text"), HasSubstr("no room left on this device"));
+            stop = Chain().StartUpStop();
+            StepSeconds(5);
+            EXPECT_FALSE(started);
+            full.Free();
+            ASSERT_TRUE(Finish());
+        }
+        // A script run ends at the first stop, which only the first start of a process can meet.
+        if (!source) EXPECT_THAT(stop, Optional(HasSubstr("No space left on device")));
+        EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("No space left on device"))));
+    }
+    EXPECT_EQ(Data("version.txt"), "1.21.003");
+    EXPECT_THAT(Data("Scripts/Added.lua"), HasSubstr("a new patch"));
+    EXPECT_THAT(Data("Tables/LanguageTable.bytes"), HasSubstr("new tables"));
 }
 
 TEST_F(RoadTest, TheGatewaysArchivesAreAllInstalledInOrderAndOnlyUnderPlainNames) {
