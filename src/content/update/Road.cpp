@@ -72,8 +72,12 @@ std::string What(const std::exception_ptr& fault) {
 }
 
 Routine AwaitRoom(std::string lack) {
-    constexpr const char* message =
-        "There is no room left on this device for the game's content. Free some space, then try again.";
+    // The tables that hold the game's texts may be what there is no room for, so the message is here, in the two
+    // languages that the host tells apart.
+    const bool isChinese = AskHost(SDK::Scripts::Plat::platActionID::actionLangugang) == "中文";
+    const char* message =
+        isChinese ? "设备上没有空间存放游戏内容了。请清理出一些空间，然后重试。"
+                  : "There is no room left on this device for the game's content. Free some space, then try again.";
     Log::Error(lack);
     if (auto* game = BaseBehaviour::gameMgr()) game->StopStartUp(lack);
     const auto pressed = std::make_shared<bool>(false);
