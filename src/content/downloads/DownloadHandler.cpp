@@ -1,5 +1,8 @@
 #include "content/downloads/DownloadHandler.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <unistd.h>
 
 #include "engine/base/Files.h"
@@ -37,10 +40,18 @@ void DownloadHandler::RegisteCompleteBack(const Delegate<void(const std::string&
 
 void DownloadHandler::Open(const char* mode) {
     fs.reset(std::fopen(FileNameTemp().c_str(), mode));
-    if (!fs) throw Error("cannot open {}", FileNameTemp());
+    if (!fs) FailToWrite("open");
     std::setvbuf(fs.get(), nullptr, _IONBF, 0);  // The request hands over all that arrived in a frame at once.
     std::fseek(fs.get(), 0, SEEK_END);
     downedLength = std::ftell(fs.get());
+}
+
+void DownloadHandler::FailToWrite(std::string_view what) {
+    const int code = errno;
+    const std::string line = fmt::format("cannot {} {}: {}", what, FileNameTemp(), std::strerror(code));
+    if (code != ENOSPC && code != EDQUOT) throw Error("{}", line);
+    lackOfRoom = line;
+    throw NoRoom("{}", line);
 }
 
 void DownloadHandler::DeletePartial() {
@@ -74,8 +85,8 @@ bool DownloadHandler::ReceiveData(std::string_view bytes) {
         Log::Info("没有获取到数据缓存！");
         return false;
     }
-    if (!fs || std::fwrite(bytes.data(), 1, bytes.size(), fs.get()) != bytes.size())
-        throw Error("cannot write {}", FileNameTemp());
+    if (!fs) throw Error("cannot write {}", FileNameTemp());
+    if (std::fwrite(bytes.data(), 1, bytes.size(), fs.get()) != bytes.size()) FailToWrite("write");
     downedLength += std::ssize(bytes);
     if (eventProgress && contentLength > 0)
         eventProgress(static_cast<float>(downedLength) / static_cast<float>(contentLength));
@@ -109,7 +120,12 @@ DownloadHandler::Outcome DownloadHandler::Settle() {
 void DownloadHandler::Store(Admission& admitted) {
     // Waiting for the disk would hold up the frame.
     if (fs) ThreadPool::Queue([file = std::shared_ptr<std::FILE>(std::move(fs))] { ::fdatasync(fileno(file.get())); });
-    admitted.Store();
+    try {
+        admitted.Store();
+    } catch (const NoRoom& error) {
+        lackOfRoom = error.what();
+        throw;
+    }
     outcome = Outcome::Stored;
     if (eventComplete) eventComplete(savePath);
 }

@@ -45,6 +45,10 @@ public:
         return outcome == Outcome::Checking || (takesBody && contentLength > 0 && downedLength >= contentLength);
     }
 
+    /// The line of a write that failed for want of room (`Engine::NoRoom`); empty when none did. Such a transfer
+    /// waits for room rather than for the server.
+    const std::string& LackOfRoom() const { return lackOfRoom; }
+
     float outTime = 0;            ///< Seconds in error.
     float readWriteWaitTime = 0;  ///< Seconds without a new byte.
     ListedFile listed;            ///< What the list says of the file; a file is stored only as `Admission` admits it.
@@ -65,6 +69,7 @@ private:
 
     void Open(const char* mode);
     void DeletePartial();
+    [[noreturn]] void FailToWrite(std::string_view what);
 
     const std::string savePath;
     std::unique_ptr<std::FILE, Closer> fs;
@@ -73,6 +78,7 @@ private:
     bool takesBody = false;
     Outcome outcome = Outcome::Unfinished;
     std::shared_ptr<Admission> admission;
+    std::string lackOfRoom;
 
     Engine::Delegate<void(std::int64_t)> eventTotalLength;
     Engine::Delegate<void(float)> eventProgress;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/downloads/DownloadHandler.h"
+#include "content/update/Road.h"
 #include "core/util/Util.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/SceneObject.h"
@@ -90,9 +91,14 @@ bool MultiDownMgr::Join(const Job& job) {
         CallAll(job->csFn);
         return true;
     }
-    const auto running = multiDownDic.find(job->urlWithoutV);
-    if (running == multiDownDic.end()) return false;
-    std::ranges::copy(job->csFn, std::back_inserter(running->second->csFn));
+    const auto sameFile = [&](const Job& each) { return each->urlWithoutV == job->urlWithoutV; };
+    Job running;
+    if (const auto inFlight = multiDownDic.find(job->urlWithoutV); inFlight != multiDownDic.end())
+        running = inFlight->second;
+    else if (const auto waiting = std::ranges::find_if(awaitingRoom, sameFile); waiting != awaitingRoom.end())
+        running = *waiting;
+    if (!running) return false;
+    std::ranges::copy(job->csFn, std::back_inserter(running->csFn));
     return true;
 }
 
@@ -166,6 +172,10 @@ bool MultiDownMgr::Check(const Job& job) {
 
 bool MultiDownMgr::CheckFailed(const Job& job) {
     DownloadHandler& handler = *job->handler;
+    if (!handler.LackOfRoom().empty()) {
+        AwaitRoom(job, handler.LackOfRoom());
+        return true;
+    }
     if (handler.outTime > longestError) {
         handler.checkResponseCode(job->webRequest->GetStatus());
         Log::Info("超时重新下载:" + job->urlWithoutV);
@@ -211,4 +221,15 @@ void MultiDownMgr::Complete(const Job& job) {
 void MultiDownMgr::Restart(const Job& job) {
     EndTransfer(job);
     StartOrQueue(job);
+}
+
+void MultiDownMgr::AwaitRoom(const Job& job, std::string lack) {
+    EndTransfer(job);
+    awaitingRoom.push_back(job);
+    if (awaitingRoom.size() == 1) StartRoutine(RestartWithRoom(std::move(lack)));
+}
+
+Routine MultiDownMgr::RestartWithRoom(std::string lack) {
+    co_await Road::AwaitRoom(std::move(lack));
+    for (const Job& job : std::exchange(awaitingRoom, {})) StartOrQueue(job);
 }

@@ -91,6 +91,10 @@ private:
     void Complete(const Job& job);
     void Restart(const Job& job);
 
+    /// A transfer that could not write for want of room waits for it with every other such, and the player is told.
+    void AwaitRoom(const Job& job, std::string lack);
+    Engine::Routine RestartWithRoom(std::string lack);
+
     static inline Engine::Ref<MultiDownMgr> instance;
 
     std::array<Lane, 3> lanes{{{connectHighLimit}, {connectMidLimit}, {connectLowLimit}}};
@@ -98,4 +102,5 @@ private:
     std::set<std::string> completedKeys;
     std::map<std::string, ListedFile> digests;  ///< By path.
     std::set<std::string> begunAfresh;          ///< The paths whose partial file is this run's own.
+    std::vector<Job> awaitingRoom;              ///< Out of their lists until there is room.
 };

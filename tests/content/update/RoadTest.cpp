@@ -437,6 +437,31 @@ TEST_F(RoadTest, AFullDiskWhereTheStartNeedsRoomSaysSoAndGoesOnOnceRoomIsFreed) 
     EXPECT_THAT(Data("Tables/LanguageTable.bytes"), HasSubstr("new tables"));
 }
 
+TEST_F(RoadTest, ABundleThatTheStartFetchesOntoAFullDiskSaysSoAndIsFetchedOnceRoomIsFreed) {
+    AppConst::bDoCutFirstPackage = true;
+    ASSERT_TRUE(Start());
+    // As after a start that had the server's newer list but was ended before the fonts came, which the start needs.
+    const std::string list = Data("files.txt");
+    ASSERT_THAT(list, HasSubstr("res/fonts.kelbund|"));
+    ASSERT_EQ(Data("res/fonts.kelbund"), "(none)");
+    const std::size_t digest = list.find("res/fonts.kelbund|") + std::string_view("res/fonts.kelbund|").size();
+    Files::Write(Util::DataPath() + "files.txt", list.substr(0, digest) + "0" + list.substr(digest + 1));
+    {
+        Support::FullFolder full(Path("data"), 0);
+        if (!full.IsFull()) GTEST_SKIP() << "a full disk needs the right to mount";
+        Begin();
+        ASSERT_TRUE(StepUntil([] { return Dialog(); }, 600));
+        EXPECT_THAT(Label("NetErrorPanel/prefab/2/Image/Text"), HasSubstr("no room left on this device"));
+        StepSeconds(5);
+        EXPECT_FALSE(started);
+        full.Free();
+        ASSERT_TRUE(Finish());
+    }
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("No space left on device")));
+    EXPECT_EQ(Data("res/fonts.kelbund"), Files::Read(Util::AppContentPath() + "res/fonts.kelbund"));
+    EXPECT_EQ(Data("files.txt"), list);
+}
+
 TEST_F(RoadTest, TheGatewaysArchivesAreAllInstalledInOrderAndOnlyUnderPlainNames) {
     host->answers[deviceIdAction] = "a&b c";
     const std::string folder = "server/" + Pack::Settings().ConfigFolder();
