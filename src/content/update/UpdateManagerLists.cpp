@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "content/downloads/ListedFile.h"
 #include "content/update/ContentFiles.h"
 #include "content/update/Road.h"
 #include "content/update/UpdateManager.h"
@@ -138,7 +139,7 @@ bool UpdateManager::IsAssetBundleNeedUpdate(const std::string& abName) const {
     const std::string key = abName.starts_with("res") ? abName : "res/" + abName;
     const std::string* local = localFileNameAndMD5.Find(key);
     const std::string* remote = remoteFileNameAndMD5.Find(key);
-    return !local || (remote && *remote != *local);
+    return !local || (remote && !ListedFile{key, *remote}.Matches(*local));
 }
 
 Routine UpdateManager::DownloadFilesAndHandle() {
@@ -156,7 +157,8 @@ Routine UpdateManager::CalculateRes() {
     updateFiles.clear();
     for (const auto& [name, digest] : remoteFileNameAndMD5) {
         const std::string* local = localFileNameAndMD5.Find(name);
-        if (!local || (*local != digest && (isLocalRomoteVersion || Text::Contains(name, "DynamicRes"))))
+        if (!local ||
+            (!ListedFile{name, digest}.Matches(*local) && (isLocalRomoteVersion || Text::Contains(name, "DynamicRes"))))
             updateFiles.push_back(name);
     }
     updateResCount = static_cast<int>(updateFiles.size());

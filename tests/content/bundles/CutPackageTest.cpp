@@ -91,6 +91,24 @@ TEST_F(CutPackageTest, MissingBundleAndItsDependencyAreFetchedOnceCountedAndUnlo
     EXPECT_THAT(Recorded(), AllOf(HasSubstr(Line("far/wood.kelbund")), HasSubstr(Line("near/outdated.kelbund"))));
 }
 
+TEST_F(CutPackageTest, AServersListInUpperCaseAsksForNoBundleThatIsRecordedAlready) {
+    std::string upper;
+    for (const std::string& line : Text::Split(Files::Read(Util::DataPath() + "remoteFiles.txt"), "\n")) {
+        const auto fields = Text::Split(line, "|");
+        if (fields.size() == 3) upper += fmt::format("{}| {} |{}\n", fields[0], Text::ToUpper(fields[1]), fields[2]);
+    }
+    WriteData("remoteFiles.txt", upper);
+    SetGlobal("lists", BaseBehaviour::updateMgr()->GetDownloadRes());
+    Play(R"(Engine.WaitFor(lists)
+            local manager = res:GetAssetBundleManager()
+            assert(not manager:CheckDownloadAB("near/current.kelbund"))
+            assert(manager:CheckDownloadAB("near/outdated.kelbund"))
+            load("Current"))");
+    EXPECT_THAT(Fetched(), IsEmpty());
+    EXPECT_FALSE(BaseBehaviour::updateMgr()->IsAssetBundleNeedUpdate("res/near/current.kelbund"));
+    EXPECT_TRUE(BaseBehaviour::updateMgr()->IsAssetBundleNeedUpdate("res/near/outdated.kelbund"));
+}
+
 TEST_F(CutPackageTest, PredownloadDoesNotKeepAnOlderRevisionsPartialFile) {
     WriteData("res/far/wood.kelbund.temp", "older");
     Play(R"(res:PreloadAssetBundle("unlisted", DownLevel.Low, {}, error)
