@@ -230,6 +230,19 @@ INSTANTIATE_TEST_SUITE_P(, ReleaseFolder,
                                 std::pair<std::string, std::string>("1.024.007", "Android121"),
                                 std::pair<std::string, std::string>("2.3.4", "Android121")));
 
+TEST_F(RoadTest, AServersListInUpperCaseCountsNoFileToUpdate) {
+    ASSERT_TRUE(Start());
+    std::string upper;
+    for (const std::string& line : Text::Split(Data("remoteFiles.txt"), "\n")) {
+        const auto fields = Text::Split(line, "|");
+        if (fields.size() == 3) upper += fmt::format("{}|{}|{}\n", fields[0], Text::ToUpper(fields[1]), fields[2]);
+    }
+    Serve("remoteFiles.txt", upper);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Data("remoteFiles.txt"), upper);
+    EXPECT_EQ(BaseBehaviour::updateMgr()->updateResCount, 0);
+}
+
 TEST_F(RoadTest, DebugModeReadsThePackageInPlace) {
     sources["Resources/GameSettings.asset.json"] = R"({"type": "GameSettings", "logMode": true, "debugMode": true})";
     Repack();
