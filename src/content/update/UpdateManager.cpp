@@ -71,13 +71,16 @@ Routine UpdateManager::RequestText(std::string url, std::shared_ptr<Define::Down
             text = fallbackVersions;
             break;
         }
-        if (!Road::ReportIfPage(text) && !request->Failed() && (!isUsable || isUsable(text))) {
+        const bool isPage = Road::ReportIfPage(text);
+        if (!isPage && !request->Failed() && (!isUsable || isUsable(text))) {
             Road::Report("链接内容获取成功:" + url);
             break;
         }
         Road::ReportFailure(*request);
         webRequest = nullptr;
-        co_await BackOff(request->GetError(), textRetryDelay);
+        const char* refusal = isPage ? "the answer is a web page" : "the answer is not what was asked for";
+        co_await BackOff(request->GetError(), textRetryDelay,
+                         request->Failed() ? "" : fmt::format("{} is asked for again: {}", url, refusal));
     }
     EndCheckOverTime();
     retText->text = std::move(text);
@@ -91,9 +94,11 @@ Routine UpdateManager::DownloadFile(std::string url, std::string file, bool with
         const auto request = Get(url, timeout);
         if (withProgress) co_await FollowProgress(request);
         co_await request;
+        std::string cause = request->GetError();
         if (!request->Failed()) {
             const auto admission = Admission::OfReply(request, file, {});
             co_await admission;
+            cause = "its body was refused: " + admission->WhyRefused();
             if (admission->Admitted()) {
                 std::string lack;
                 try {
@@ -106,7 +111,8 @@ Routine UpdateManager::DownloadFile(std::string url, std::string file, bool with
                 continue;
             }
         }
-        co_await BackOff("", fileRetryDelay);  // A file download says no more than that it failed.
+        // A file download's own line says no more than that it failed.
+        co_await BackOff("", fileRetryDelay, fmt::format("{} is asked for again: {}", url, cause));
     }
     if (withProgress) {
         Util::UpdateLoadingProgress(1, 1, true);
@@ -149,8 +155,9 @@ Routine UpdateManager::DownloadListedFile(std::string url, std::string file, int
     }
 }
 
-Routine UpdateManager::BackOff(std::string reason, float seconds) {
+Routine UpdateManager::BackOff(std::string reason, float seconds, std::string cause) {
     OnUpdateFailed(reason);
+    if (!cause.empty()) Log::Warning(cause);
     if (reLoadUrlCount < std::numeric_limits<int>::max()) ++reLoadUrlCount;
     co_await Seconds(seconds);
 
