@@ -182,7 +182,8 @@ TEST_F(BindingTest, AScriptsErrorThatCrossesBackKeepsItsOwnMessage) {
     };
     for (const auto& [raise, message] : cases) {
         SCOPED_TRACE(raise);
-        const std::string script = fmt::format("return select(2, pcall(Zoo.Guard, function() {} end))", raise);
+        const std::string script =
+            fmt::format("return select(2, pcall(function() Zoo.Guard(function() {} end) end))", raise);
         EXPECT_EQ(Lua(script).front().ToString(), message);
         EXPECT_RAISES(Lua(fmt::format("Zoo.Guard(function() {} end)", raise)), message);
     }

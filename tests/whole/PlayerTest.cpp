@@ -411,13 +411,15 @@ TEST_F(PlayerTest, EveryRetryOfTheStartUpSaysWhyItFailed) {
         Publish("first");
     };
     ExpectEachToEndTheStartUp({
-        {"the remote switches", [&] { refuse("gameUnifySwitch"); }, "switches; " + lastWarning + "更新失败!>Server"},
+        {"the remote switches", [&] { refuse("gameUnifySwitch"); },
+         "switches; " + lastWarning + "[^\n]*gameUnifySwitch[^\n]* is asked for again: Server returned nothing"},
         // Each retry's last warning says why.
         {"the server's bundle list", [&] { refuse("remoteFiles.txt"); },
          "patches; " + lastWarning + "[^\n]*remoteFiles.txt[^\n]* is asked for again: Server returned nothing"},
         {"the server's bundle list as a web page", [&] { answer("remoteFiles.txt", page); },
          "patches; " + lastWarning + "[^\n]*remoteFiles.txt[^\n]* is asked for again: its body was refused: [^\n]+"},
-        {"the patch list", [&] { refuse("patchs_"); }, "patches; " + lastWarning + "更新失败!>Server"},
+        {"the patch list", [&] { refuse("patchs_"); },
+         "patches; " + lastWarning + "[^\n]*patchs_[^\n]* is asked for again: Server returned nothing"},
         {"the patch list as a web page", [&] { answer("patchs_", page); },
          "patches; " + lastWarning + "[^\n]*patchs_[^\n]* is asked for again: the answer is a web page"},
         {"a patch", [&] { refuse("Patchs/lua_"); },
@@ -466,6 +468,7 @@ TEST_F(PlayerTest, AnErrorInACallbackRegisteredBeforeOnInitOKEndsAScriptRun) {
         const char* kind;
         std::string registration;  ///< Of a callback that raises its kind's word.
         const char* word;
+        std::string serverOnly;  ///< Beginnings of sources whose bundles the server alone offers, after the sample's.
     } callbacks[] = {
         {"a timer", "Engine.Toolkit.Timers.Add(0.05, 1, function() error 'timer' end)", "timer"},
         {"a tween's setter",
@@ -476,17 +479,20 @@ TEST_F(PlayerTest, AnErrorInACallbackRegisteredBeforeOnInitOKEndsAScriptRun) {
         {"a frame beat's listener",
          "local beats = 0 Engine.frameBeat:Add(function() beats = beats + 1 if beats == 2 then error 'beat' end end)",
          "beat"},
-        {"a load's callback",
+        {"a download's callback",
          "ManagementCenter.GetManager('ResourceManager'):LoadAssetAsync('Town/Hud', { 'Hud' }, Engine.SceneObject, "
          "function() error 'loaded' end)",
-         "loaded"},
+         "loaded", ", \"Bundles/Town\""},
         {"a routine that a timer's callback starts",
          "Engine.Toolkit.Timers.Add(0.05, 1, function() Engine.StartRoutine(function() Engine.WaitFrames(1) "
          "error 'started' end) end)",
          "started"},
     };
-    for (const auto& [kind, registration, word] : callbacks) {
+    const std::string packing = Files::Read(Support::SourcePath("sample/pack.json"));
+    for (const auto& [kind, registration, word, serverOnly] : callbacks) {
         SCOPED_TRACE(kind);
+        WriteFile("source/pack.json",
+                  Text::Replace(packing, "\"DynamicRes/Fairy/Shop\"", "\"DynamicRes/Fairy/Shop\"" + serverOnly));
         FirstStartOf(Files::Read(Path("source/Scripts/Main.lua")));
         Initialize(registration + " Engine.StartRoutine(function() Engine.WaitFrames(40) done() end)");
         EXPECT_EQ(Play({"--start-up-limit", "20"}), 1);

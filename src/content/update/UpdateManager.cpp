@@ -11,6 +11,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
 #include "engine/net/WebRequest.h"
+#include "platform/utils/Mask.h"
 
 namespace Velmor::Manager {
 
@@ -80,7 +81,8 @@ Routine UpdateManager::RequestText(std::string url, std::shared_ptr<Define::Down
         webRequest = nullptr;
         const char* refusal = isPage ? "the answer is a web page" : "the answer is not what was asked for";
         co_await BackOff(request->GetError(), textRetryDelay,
-                         request->Failed() ? "" : fmt::format("{} is asked for again: {}", url, refusal));
+                         fmt::format("{} is asked for again: {}", SDK::Scripts::Utils::Mask(url),
+                                     request->Failed() ? request->GetError() : refusal));
     }
     EndCheckOverTime();
     retText->text = std::move(text);
