@@ -4,6 +4,7 @@
 
 #include "content/downloads/Admission.h"
 #include "content/dynamic/AssetMgr.h"
+#include "content/store/DataStore.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/Texture.h"
 #include "engine/base/Files.h"
@@ -44,7 +45,7 @@ void AnswerImage(const ImageCallback& callback, const std::string& cmd, const st
 bool StoreAsJpeg(const std::string& file, std::string_view image) {
     Texture& texture = Create<Texture>();
     const ScopeExit discard([&] { Destroy(&texture); });
-    return texture.Decode(image) && Guarded([&] { Files::Write(file, texture.EncodeJpeg()); });
+    return texture.Decode(image) && Guarded([&] { DataStore::Write(file, texture.EncodeJpeg()); });
 }
 
 Routine FetchImage(std::string url, std::string file, std::string cmd, ImageCallback callback) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "content/downloads/ListedFile.h"
+#include "content/store/DataStore.h"
 #include "content/update/ContentFiles.h"
 #include "content/update/Road.h"
 #include "content/update/UpdateManager.h"
@@ -41,7 +42,7 @@ Routine ReadList(const char* name, Lines& kept, Digests& digests) {
 
 /// The data folder's, whole.
 void WriteFileList(const Lines& lines) {
-    Files::Write(ContentFiles::InData(ContentFiles::fileList), Text::Join(lines, "\n") + "\n");
+    DataStore::Write(ContentFiles::InData(ContentFiles::fileList), Text::Join(lines, "\n") + "\n");
 }
 
 enum class Match { Whole, Ending };
