@@ -1,7 +1,10 @@
+#include "content/downloads/Admission.h"
 #include "content/store/DataStore.h"
 #include "engine/base/Files.h"
 #include "engine/base/Zip.h"
+#include "engine/net/WebRequest.h"
 #include "support/EngineTest.h"
+#include "support/LocalServices.h"
 
 using namespace Engine;
 using namespace testing;
@@ -15,6 +18,19 @@ struct DataStoreTest : Support::EngineTest {
         std::erase_if(files, [](const std::string& file) { return file.starts_with("staging/"); });
         return files;
     }
+
+    /// An admission of a reply, done and not yet stored.
+    std::shared_ptr<Admission> Admitting(const std::string& target) {
+        WriteFile("server/list.txt", "res/res|0|0\n");
+        const std::shared_ptr<WebRequest> reply = WebRequest::Get(services.web.Url("/list.txt"))->Send();
+        EXPECT_TRUE(StepUntil([&] { return reply->IsDone(); }));
+        const auto admission = Admission::OfReply(reply, target, {});
+        EXPECT_TRUE(StepUntil([&] { return admission->IsDone(); }));
+        EXPECT_TRUE(admission->Admitted());
+        return admission;
+    }
+
+    Support::LocalServices services{*this};
 };
 
 TEST_F(DataStoreTest, WhatAKilledRunLeftInStagingIsGoneWhenTheStoreOpens) {
@@ -49,7 +65,7 @@ TEST_F(DataStoreTest, EveryPartialOrStagedFileOfTheDataFolderIsInStaging) {
     } roads[] = {
         {"a write", [&] { return writing(std::make_shared<DataStore::Writer>(target)); }},
         {"an engine module's write", [&] { return writing(std::make_shared<Files::Writer>(Path("data/prefs.json"))); }},
-        {"an admitted body", [&] { return (Files::Write(DataStore::Stage(target, "admitted"), "body"), nullptr); }},
+        {"an admitted body", [&] { return Admitting(Path("data/Tessary/remoteFiles.txt")); }},
         {"a partial download", [&] { return (Files::Write(DataStore::PartialOf(target), "half"), nullptr); }},
     };
     DataStore::Open();
