@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "content/downloads/KnownDigests.h"
+#include "content/downloads/Room.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/base/Files.h"
@@ -150,4 +151,5 @@ void Admission::Store() {
     Files::Move(body, target);
     isStaged = false;
     KnownDigests::Remember(target, md5);
+    Room::Found();  // The body was written, so a disk that was full has room again.
 }
