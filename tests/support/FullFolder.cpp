@@ -33,7 +33,7 @@ FullFolder::FullFolder(std::string where, std::size_t freeBytes, Left left)
     }
     fs::create_directory(folder);
     options = fmt::format("size={},nr_inodes={},mode=755", bytes + (std::size_t{4} << 20),
-                                            left == Left::NoEntry ? entries + 64 : std::size_t{1} << 20);
+                          left == Left::NoEntry ? entries + 64 : std::size_t{1} << 20);
     mounted = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
     if (fs::exists(held)) {
         fs::copy(held, folder, fs::copy_options::recursive | fs::copy_options::copy_symlinks);

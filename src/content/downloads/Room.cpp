@@ -22,8 +22,8 @@ namespace {
 
 struct State {
     std::vector<Listening*> listeners;
-    bool told = false;    ///< The listeners have heard of a lack, and of nothing since.
-    unsigned asked = 0;   ///< How often the player has asked to try again.
+    bool told = false;   ///< The listeners have heard of a lack, and of nothing since.
+    unsigned asked = 0;  ///< How often the player has asked to try again.
 };
 
 struct Free {

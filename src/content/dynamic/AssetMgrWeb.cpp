@@ -70,7 +70,8 @@ Routine FetchImage(std::string url, std::string file, std::string cmd, ImageCall
     const auto request = WebRequest::Get(url);
     co_await request->Send();
     if (!request->Failed()) Log::Info("下载头像url成功=" + url);
-    const auto jpeg = !request->Failed() && request->GetStatus() == statusOk ? AsJpeg(request->GetBody()) : std::nullopt;
+    const auto jpeg =
+        !request->Failed() && request->GetStatus() == statusOk ? AsJpeg(request->GetBody()) : std::nullopt;
     const auto written = std::make_shared<bool>(false);
     if (jpeg) co_await StoreWithRoom(file, *jpeg, written);
     const bool stored = *written;

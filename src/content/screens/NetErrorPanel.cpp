@@ -42,7 +42,8 @@ void NetErrorPanel::ShowTip() {
     Toolkit::Root::Instance().AddChild(*NetErrorTips);
 }
 
-void NetErrorPanel::ShowInfo(int type, const std::optional<std::string>& tips, const std::optional<std::string>& title) {
+void NetErrorPanel::ShowInfo(int type, const std::optional<std::string>& tips,
+                             const std::optional<std::string>& title) {
     Log::Info("prefab2={}", prefab2 ? prefab2->GetName() : "");
     Log::Info("type={}", type);
     if (!prefab2) return Log::Error("NetErrorPanel. prefab2 == null");

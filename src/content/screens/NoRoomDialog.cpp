@@ -13,9 +13,8 @@ NoRoomDialog::NoRoomDialog() : listening([this](const std::string&) { Show(); },
 void NoRoomDialog::Show() {
     // The tables that hold the game's texts may be what there is no room for, so the texts are here, in the two
     // languages that the host tells apart.
-    const bool isChinese =
-        SDK::Scripts::App::GameSDK::GamePlat().DoAction(SDK::Scripts::Plat::platActionID::actionLangugang, "") ==
-        "中文";
+    const bool isChinese = SDK::Scripts::App::GameSDK::GamePlat().DoAction(
+                               SDK::Scripts::Plat::platActionID::actionLangugang, "") == "中文";
     const char* title = isChinese ? "空间不足" : "No room left";
     const char* message =
         isChinese ? "设备上没有空间存放游戏内容了。请清理出一些空间，然后重试。"

@@ -173,9 +173,11 @@ Routine CfgUpdateManager::DownloadFile(std::string url, std::string file, Action
     // For want of room it waits for room, and stores the same body then.
     const auto stored = std::make_shared<bool>(false);
     if (!request->Failed()) {
-        co_await Room::Keep(request, file, {}, [stored] { *stored = true; }, [](const std::string& why) {
-            if (!why.empty()) Log::Exception(Error("{}", why));
-        });
+        co_await Room::Keep(
+            request, file, {}, [stored] { *stored = true; },
+            [](const std::string& why) {
+                if (!why.empty()) Log::Exception(Error("{}", why));
+            });
     }
     if (*stored) {
         Log::Info("{} 100%", request->GetUrl());

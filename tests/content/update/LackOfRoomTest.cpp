@@ -58,8 +58,9 @@ struct LackOfRoomTest : Support::GameTest {
         return {
             {"a raw download", "far@cart.kelbund",
              [=](Engine::Action stored, Engine::Action failed) {
-                 LoaderBytesVO::DownLoad(listed("far@cart.kelbund"), "far@cart.kelbund",
-                                         [=](AssetMgr::Job) { stored(); }, [=](AssetMgr::Job) { failed(); });
+                 LoaderBytesVO::DownLoad(
+                     listed("far@cart.kelbund"), "far@cart.kelbund", [=](AssetMgr::Job) { stored(); },
+                     [=](AssetMgr::Job) { failed(); });
              }},
             {"a dynamic load", "far@face.kelbund",
              [](Engine::Action stored, Engine::Action failed) {
@@ -74,7 +75,9 @@ struct LackOfRoomTest : Support::GameTest {
                      false);
              }},
             {"a background download", "far@bag.kelbund",
-             [](Engine::Action stored, Engine::Action failed) { AssetMgr::DownloadBackRes("Far/Bag", stored, failed); }},
+             [](Engine::Action stored, Engine::Action failed) {
+                 AssetMgr::DownloadBackRes("Far/Bag", stored, failed);
+             }},
             {"a picture", nullptr,
              [=](Engine::Action stored, Engine::Action failed) {
                  AssetMgr::HttpDownload(listed("picture.png"), "cmd", [=](std::string, const std::string& answer) {
@@ -105,33 +108,58 @@ struct LackOfRoomTest : Support::GameTest {
     Support::LocalServices services{*this};
 };
 
-TEST_F(LackOfRoomTest, EveryRoadWaitsForRoomBehindTheOneDialogAndAnswersOnceItIsFreed) {
-    for (const Road& road : Roads()) {
-        SCOPED_TRACE(road.what);
-        const auto answers = std::make_shared<Answers>();
-        {
-            Support::FullFolder full(Path("data"), 0);
-            if (!full.IsFull()) GTEST_SKIP() << "a full disk needs the right to mount";
-            road.start([=] { ++answers->stored; }, [=] { ++answers->failed; });
-            ASSERT_TRUE(StepUntil([] { return Dialog(); }, 60));
-            EXPECT_EQ(Title(), "No room left");
-            EXPECT_THAT(Label("NetErrorPanel/prefab/2/Image/Text"), HasSubstr("no room left on this device"));
-            StepSeconds(10);
-            EXPECT_EQ(answers->stored, 0);
-            EXPECT_EQ(answers->failed, 0);
-            EXPECT_FALSE(Files::Exists(FileOf(road)));
+/// One road of `Roads()`.
+struct OneRoad : LackOfRoomTest, WithParamInterface<int> {
+    Road road = Roads().at(static_cast<std::size_t>(GetParam()));
+    std::shared_ptr<Answers> answers = std::make_shared<Answers>();
 
-            // Without the button.
-            full.Free();
-            ASSERT_TRUE(StepUntil([&] { return answers->stored > 0; }, 60));
-            EXPECT_TRUE(Files::Exists(FileOf(road)));
-            EXPECT_EQ(Dialog(), nullptr);
-        }
-        EXPECT_EQ(answers->stored, 1);
-        EXPECT_EQ(answers->failed, 0);
-        EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("No space left on device"))));
-        Files::Remove(FileOf(road));
+    void Start() {
+        road.start([answers = answers] { ++answers->stored; }, [answers = answers] { ++answers->failed; });
     }
+};
+
+INSTANTIATE_TEST_SUITE_P(, OneRoad, Range(0, 7), [](const TestParamInfo<int>& info) {
+    std::string name = LackOfRoomTest::Roads().at(static_cast<std::size_t>(info.param)).what;
+    std::erase(name, ' ');
+    return name;
+});
+
+TEST_P(OneRoad, WaitsForRoomBehindTheOneDialogAndAnswersOnceItIsFreed) {
+    {
+        Support::FullFolder full(Path("data"), 0);
+        if (!full.IsFull()) GTEST_SKIP() << "a full disk needs the right to mount";
+        Start();
+        ASSERT_TRUE(StepUntil([] { return Dialog(); }, 60));
+        EXPECT_EQ(Title(), "No room left");
+        EXPECT_THAT(Label("NetErrorPanel/prefab/2/Image/Text"), HasSubstr("no room left on this device"));
+        StepSeconds(10);
+        EXPECT_EQ(answers->stored, 0);
+        EXPECT_EQ(answers->failed, 0);
+        EXPECT_FALSE(Files::Exists(FileOf(road)));
+
+        // Without the button.
+        full.Free();
+        ASSERT_TRUE(StepUntil([&] { return answers->stored > 0; }, 60));
+        EXPECT_TRUE(Files::Exists(FileOf(road)));
+        EXPECT_EQ(Dialog(), nullptr);
+    }
+    EXPECT_EQ(answers->stored, 1);
+    EXPECT_EQ(answers->failed, 0);
+    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("No space left on device"))));
+}
+
+TEST_P(OneRoad, FailsWhenTheWriteFailsForAnotherReasonAndNeverSucceeds) {
+    if (!road.mayFail) GTEST_SKIP() << "it never gives up";
+    {
+        Support::FullFolder sealed(Path("data"), 0, Support::FullFolder::Left::ReadOnly);
+        if (!sealed.IsFull()) GTEST_SKIP() << "a sealed disk needs the right to mount";
+        Start();
+        ASSERT_TRUE(StepUntil([&] { return answers->failed > 0 || answers->stored > 0; }, 120));
+        EXPECT_EQ(answers->stored, 0);
+        EXPECT_EQ(Dialog(), nullptr);
+    }
+    EXPECT_FALSE(Files::Exists(FileOf(road)));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Read-only file system")));
 }
 
 TEST_F(LackOfRoomTest, TheButtonHasEveryWaitingRoadTryAgainAtOnce) {
@@ -153,24 +181,6 @@ TEST_F(LackOfRoomTest, TheButtonHasEveryWaitingRoadTryAgainAtOnce) {
     EXPECT_EQ(answers->failed, 0);
     EXPECT_EQ(Dialog(), nullptr);
     TakeErrors();
-}
-
-TEST_F(LackOfRoomTest, AWriteThatFailsForAnotherReasonIsAFailureAndNeverASuccess) {
-    for (const Road& road : Roads()) {
-        if (!road.mayFail) continue;
-        SCOPED_TRACE(road.what);
-        const auto answers = std::make_shared<Answers>();
-        {
-            Support::FullFolder sealed(Path("data"), 0, Support::FullFolder::Left::ReadOnly);
-            if (!sealed.IsFull()) GTEST_SKIP() << "a sealed disk needs the right to mount";
-            road.start([=] { ++answers->stored; }, [=] { ++answers->failed; });
-            ASSERT_TRUE(StepUntil([&] { return answers->failed > 0 || answers->stored > 0; }, 120));
-            EXPECT_EQ(answers->stored, 0);
-            EXPECT_EQ(Dialog(), nullptr);
-        }
-        EXPECT_FALSE(Files::Exists(FileOf(road)));
-        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Read-only file system")));
-    }
 }
 
 }  // namespace
