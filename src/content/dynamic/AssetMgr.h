@@ -123,7 +123,7 @@ private:
     /// Admits the reply's body as the listed file that it is to become in the data folder, and stores it, waiting for
     /// room when there is none (`Room::Keep`). Then exactly one of `stored` and `failed` runs. Its log lines begin
     /// with `logPrefix`.
-    static Engine::Routine KeepDownload(std::shared_ptr<const Engine::WebRequest> reply, const FileVdataInfo& entry,
+    static Engine::Routine KeepDownload(std::shared_ptr<const Engine::WebRequest> reply, FileVdataInfo entry,
                                         std::string logPrefix, Engine::Action stored, Engine::Action failed);
 
     static std::string AddressOf(const FileVdataInfo& entry);

@@ -111,8 +111,8 @@ void AssetMgr::LoadModel(const std::string& path, JobCallback callback) {
 
 void AssetMgr::ClearModel() { Lasting<Models>().ModelDic.clear(); }
 
-Routine AssetMgr::KeepDownload(std::shared_ptr<const WebRequest> reply, const FileVdataInfo& entry,
-                               std::string logPrefix, Action stored, Action failed) {
+Routine AssetMgr::KeepDownload(std::shared_ptr<const WebRequest> reply, FileVdataInfo entry, std::string logPrefix,
+                               Action stored, Action failed) {
     const std::string file = DataPath() + entry.bundleName;
     co_await Room::Keep(
         std::move(reply), file, {entry.bundleName, entry.vData},
