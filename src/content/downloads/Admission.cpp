@@ -4,6 +4,7 @@
 
 #include "content/downloads/KnownDigests.h"
 #include "content/store/DataStore.h"
+#include "content/downloads/Room.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/base/Files.h"
@@ -146,4 +147,5 @@ void Admission::Store() {
     DataStore::Move(body, target);
     isStaged = false;
     KnownDigests::Remember(target, md5);
+    Room::Found();  // The body was written, so a disk that was full has room again.
 }
