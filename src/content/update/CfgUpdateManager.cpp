@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/downloads/Admission.h"
+#include "content/downloads/Room.h"
 #include "content/screens/NetErrorUI.h"
 #include "content/store/DataStore.h"
 #include "content/update/CZip.h"
@@ -75,7 +75,7 @@ std::vector<std::string> ArchiveNames(const JsonValue& reply) {
 void OfferRetry(const Action& retry) { UI::NetErrorUI::Instance().Open(UI::NetErrorUI::dialog, std::nullopt, retry); }
 
 Routine RetryWithRoom(std::string lack, Action retry) {
-    co_await Road::AwaitRoom(std::move(lack));
+    co_await Room::Await(std::move(lack));
     retry();
 }
 
@@ -171,24 +171,17 @@ Routine CfgUpdateManager::DownloadFile(std::string url, std::string file, Action
     co_await request->Send();
 
     if (request->Failed()) Log::Warning("{} could not be fetched: {}", url, request->GetError());
-    std::shared_ptr<Admission> admission;
-    if (!request->Failed()) co_await (admission = Admission::OfReply(request, file, {}));
-    bool stored = false;
-    std::string lack;
-    if (admission && admission->Admitted()) {
-        try {
-            Road::Store(*admission, *request);
-            stored = true;
-        } catch (const NoRoom& error) {
-            lack = error.what();
-        } catch (const std::exception& error) {
-            Log::Exception(error);
-        }
+    // For want of room it waits for room, and stores the same body then.
+    const auto stored = std::make_shared<bool>(false);
+    if (!request->Failed()) {
+        co_await Room::Keep(
+            request, file, {}, [stored] { *stored = true; },
+            [](const std::string& why) {
+                if (!why.empty()) Log::Exception(Error("{}", why));
+            });
     }
-    if (!lack.empty()) {
-        co_await Road::AwaitRoom(lack);
-        StartCoroutine(DownloadFile(url, file, updateOK, total, done));
-    } else if (stored) {
+    if (*stored) {
+        Log::Info("{} 100%", request->GetUrl());
         CalNeedUpdateFile(updateOK, total, done + 1);
     } else {
         OfferRetry([=, this] { StartCoroutine(DownloadFile(url, file, updateOK, total, done)); });

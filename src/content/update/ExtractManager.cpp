@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/downloads/Room.h"
 #include "content/store/DataStore.h"
 #include "content/update/CZip.h"
 #include "content/update/ContentFiles.h"
@@ -68,7 +69,7 @@ Routine ExtractManager::ReadPackageVersion(Action readCb) {
     std::string version;
     co_await ReadFromPackage(ContentFiles::version, version);
     // Unchanged, it is not written: a full disk starts a game that needs nothing new.
-    co_await Road::Written([&] { DataStore::WriteIfChanged(InData(ContentFiles::packageVersion), version); });
+    co_await Room::Written([&] { DataStore::WriteIfChanged(InData(ContentFiles::packageVersion), version); });
     if (readCb) readCb();
 }
 
@@ -98,7 +99,7 @@ Routine ExtractManager::OnResExtract(Action extractOK) {
         } catch (const NoRoom& error) {
             lack = error.what();
         }
-        co_await Road::AwaitRoom(lack);  // Then all again, from the wiping.
+        co_await Room::Await(lack);  // Then all again, from the wiping.
     }
     if (!extracted) co_return Log::Error("The package's content could not be extracted");
     if (extractOK) extractOK();

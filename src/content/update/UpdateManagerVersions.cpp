@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/downloads/Room.h"
 #include "content/screens/LoadingUI.h"
 #include "content/screens/PreloadTipUI.h"
 #include "content/store/DataStore.h"
@@ -169,7 +170,7 @@ Routine UpdateManager::InstallPatches(int installedPatch, Action updateOK) {
         co_await ProcZipFiles(archives, fault);
         if (!fault) break;
         if (Road::LacksRoom(fault)) {
-            co_await Road::AwaitRoom(Road::What(fault));
+            co_await Room::Await(Road::What(fault));
         } else {
             co_await BackOff("", fileRetryDelay);
         }
