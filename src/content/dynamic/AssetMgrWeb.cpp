@@ -4,6 +4,7 @@
 
 #include "content/downloads/Room.h"
 #include "content/dynamic/AssetMgr.h"
+#include "content/store/DataStore.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/Texture.h"
 #include "engine/base/Files.h"
@@ -53,7 +54,7 @@ Routine StoreWithRoom(std::string file, std::string bytes, std::shared_ptr<bool>
     for (;;) {
         std::string lack;
         try {
-            Files::Write(file, bytes);
+            DataStore::Write(file, bytes);
             *stored = true;
             Room::Found();
         } catch (const NoRoom& error) {

@@ -4,6 +4,7 @@
 
 #include "content/downloads/Room.h"
 #include "content/screens/NetErrorUI.h"
+#include "content/store/DataStore.h"
 #include "content/update/CZip.h"
 #include "content/update/ContentFiles.h"
 #include "content/update/Road.h"
@@ -133,7 +134,7 @@ void CfgUpdateManager::OnUpdateFailed(const std::string& url, const Action& upda
 
 void CfgUpdateManager::GetDownloadRes(const Names& offered, const Action& updateOK) {
     zipFiles.clear();
-    Files::CreateFolder(InTables());
+    DataStore::CreateFolder(InTables());
     for (const std::string& name : offered) {
         Log::Info("{}=====", name);
         curCfgVersion = name.substr(0, name.find('_'));
@@ -196,7 +197,7 @@ void CfgUpdateManager::ProcZipFiles(const Names& names, const Action& updateOK) 
         unpacker.AddUnzip(file, InTables(), DeclaredCount(name).value_or(0));
     }
     Road::UnpackOnScreen(unpacker, [=, this](const std::exception_ptr& fault) {
-        for (const std::string& name : names) Files::Remove(InTables(name));
+        for (const std::string& name : names) DataStore::Remove(InTables(name));
         if (Road::LacksRoom(fault)) {
             StartCoroutine(RetryWithRoom(Road::What(fault), [=, this] { StartDownloads(updateOK); }));
             return;

@@ -4,6 +4,7 @@
 
 #include "content/downloads/Room.h"
 #include "content/screens/NetErrorUI.h"
+#include "content/store/DataStore.h"
 #include "content/update/Road.h"
 #include "content/update/Version.h"
 #include "core/util/Util.h"
@@ -43,7 +44,7 @@ bool IsVersionRange(std::string_view text) {
 void PrepareDownload(const std::string& url, const std::string& file) {
     Log::Info("DownloadFile:>{}", url);
     if (const std::size_t slash = file.rfind('/'); slash != file.npos && slash > 0)
-        Files::CreateFolder(file.substr(0, slash));
+        DataStore::CreateFolder(file.substr(0, slash));
 }
 
 }  // namespace
