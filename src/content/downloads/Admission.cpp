@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "content/downloads/KnownDigests.h"
-#include "content/store/DataStore.h"
 #include "content/downloads/Room.h"
+#include "content/store/DataStore.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/base/Files.h"
