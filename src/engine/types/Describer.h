@@ -13,8 +13,7 @@ class Component;
 template <unsigned bits>
 struct Access {
     static constexpr bool reads = (bits & 1) != 0, writes = (bits & 2) != 0, loads = (bits & 4) != 0;
-
-    static constexpr bool links = (bits & 8) != 0;
+    static constexpr bool links = (bits & 8) != 0;  ///< See `StructuralLink`.
 
     template <unsigned other>
     constexpr Access<bits | other> operator|(Access<other>) const {
@@ -25,8 +24,9 @@ struct Access {
 inline constexpr Access<1> ReadOnly;  ///< Scripts read it.
 inline constexpr Access<3> Scripted;  ///< Scripts read and write it.
 inline constexpr Access<4> Authored;  ///< Content sets it, and a copy of the object has it too.
-/// A property whose setter takes a plain pointer to an engine object that the object keeps as a structural link, one
-/// that the engine itself ends when either object goes (a transform's parent). No other setter may take one.
+/// Marks a property whose setter takes a plain pointer to an engine object alone, for a structural link that the
+/// engine itself ends when either object goes (a transform's parent). Any other setter that keeps an engine object
+/// takes a `Ref`; the mark does nothing for fields, and a marked setter that takes no plain pointer is refused.
 inline constexpr Access<8> StructuralLink;
 
 namespace Detail {
