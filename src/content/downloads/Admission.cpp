@@ -1,9 +1,10 @@
 #include "content/downloads/Admission.h"
 
-#include <atomic>
 #include <fstream>
 
 #include "content/downloads/KnownDigests.h"
+#include "content/store/DataStore.h"
+#include "content/downloads/Room.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/base/Files.h"
@@ -50,11 +51,6 @@ std::string Refusal(const std::string& target, std::string_view head, const std:
 
 std::string Named(const std::string& target) { return target.substr(target.rfind('/') + 1); }
 
-std::string Staging(const std::string& target) {
-    static std::atomic<unsigned> serial = 0;
-    return fmt::format("{}.{}.admitted", target, serial++);
-}
-
 }  // namespace
 
 struct Admission::Verdict {
@@ -70,13 +66,13 @@ Admission::Admission(std::string target, ListedFile listed) : target(std::move(t
 }
 
 Admission::~Admission() {
-    if (isStaged) Guarded([&] { Files::Remove(body); });
+    if (isStaged) Guarded([&] { DataStore::Remove(body); });
 }
 
 std::shared_ptr<Admission> Admission::OfReply(std::shared_ptr<const WebRequest> reply, std::string target,
                                               ListedFile listed) {
     std::shared_ptr<Admission> admission(new Admission(std::move(target), std::move(listed)));
-    admission->body = Staging(admission->target);
+    admission->body = DataStore::Stage(admission->target, "admitted");
     return Start(admission, [reply = std::move(reply)](const Admission& self) {
         const std::string& bytes = reply->GetBody();
         Verdict verdict{.md5 = Md5::Hex(bytes)};
@@ -88,7 +84,7 @@ std::shared_ptr<Admission> Admission::OfReply(std::shared_ptr<const WebRequest> 
             return verdict;
         }
         try {
-            Files::Write(self.body, bytes);
+            DataStore::Write(self.body, bytes);
             verdict.staged = true;
         } catch (const std::exception&) {
             verdict.failure = std::current_exception();
@@ -101,6 +97,7 @@ std::shared_ptr<Admission> Admission::OfFile(std::string file, std::string targe
     std::shared_ptr<Admission> admission(new Admission(std::move(target), std::move(listed)));
     admission->body = std::move(file);
     return Start(admission, [](const Admission& self) {
+        DataStore::MakeDurable(self.body);  // Here, so that storing it waits for no disk.
         Verdict verdict{.md5 = Md5::HexOfFile(self.body)};
         if (!self.listed.HasDigest()) {
             std::string head(pageHead, '\0');
@@ -147,7 +144,8 @@ void Admission::Store() {
         KnownDigests::Remember(target, md5);
         return;
     }
-    Files::Move(body, target);
+    DataStore::Move(body, target);
     isStaged = false;
     KnownDigests::Remember(target, md5);
+    Room::Found();  // The body was written, so a disk that was full has room again.
 }
