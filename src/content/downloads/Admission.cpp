@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "content/downloads/KnownDigests.h"
-#include "content/store/DataStore.h"
 #include "content/downloads/Room.h"
+#include "content/store/DataStore.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/base/Files.h"
@@ -72,7 +72,11 @@ Admission::~Admission() {
 std::shared_ptr<Admission> Admission::OfReply(std::shared_ptr<const WebRequest> reply, std::string target,
                                               ListedFile listed) {
     std::shared_ptr<Admission> admission(new Admission(std::move(target), std::move(listed)));
-    admission->body = DataStore::Stage(admission->target, "admitted");
+    try {
+        admission->body = DataStore::Stage(admission->target, "admitted");
+    } catch (const std::exception&) {
+        admission->failure = std::current_exception();  // The store cannot stage: storing fails with why.
+    }
     return Start(admission, [reply = std::move(reply)](const Admission& self) {
         const std::string& bytes = reply->GetBody();
         Verdict verdict{.md5 = Md5::Hex(bytes)};
@@ -83,6 +87,7 @@ std::shared_ptr<Admission> Admission::OfReply(std::shared_ptr<const WebRequest> 
             verdict.held = Files::StampOf(self.target);
             return verdict;
         }
+        if (self.failure) return verdict;
         try {
             DataStore::Write(self.body, bytes);
             verdict.staged = true;
@@ -122,7 +127,7 @@ std::shared_ptr<Admission> Admission::Start(std::shared_ptr<Admission> admission
         Loop::Post([admission = std::move(admission), check = std::move(check), verdict = std::move(verdict)] {
             Admission& self = *admission;
             self.md5 = verdict.md5;
-            self.failure = verdict.failure;
+            if (verdict.failure) self.failure = verdict.failure;
             self.held = verdict.held;
             self.isStaged = verdict.staged;
             if (!verdict.refusal.empty())
@@ -138,12 +143,12 @@ std::shared_ptr<Admission> Admission::Start(std::shared_ptr<Admission> admission
 
 void Admission::Store() {
     if (!admitted) throw Error("{} was not admitted, and is not stored", listed.name);
-    if (failure) std::rethrow_exception(failure);
     if (held) {
         if (Files::StampOf(target) != held) throw Error("{} was replaced while it was admitted", listed.name);
         KnownDigests::Remember(target, md5);
         return;
     }
+    if (failure) std::rethrow_exception(failure);
     DataStore::Move(body, target);
     isStaged = false;
     KnownDigests::Remember(target, md5);

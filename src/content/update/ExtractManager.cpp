@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "content/store/DataStore.h"
 #include "content/downloads/Room.h"
+#include "content/store/DataStore.h"
 #include "content/update/CZip.h"
 #include "content/update/ContentFiles.h"
 #include "content/update/Road.h"
