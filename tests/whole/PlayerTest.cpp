@@ -440,7 +440,7 @@ TEST_F(PlayerTest, EveryRetryOfTheStartUpSaysWhyItFailed) {
              serveOnly("\"Bundles/Fonts\"");
              services.web.AddFault({.kind = Services::Fault::Status, .path = "fonts"});
          },
-         "the fonts; " + lastWarning + "[^\n]*fonts[^\n]* is asked for again: [^\n]*500"},
+         "the fonts; " + lastWarning + "[^\n]*fonts[^\n]* is asked for again: [^\n]*500", "30"},
         {"the fonts on the server only, held",
          [&] {
              serveOnly("\"Bundles/Fonts\"");
