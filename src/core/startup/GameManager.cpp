@@ -274,7 +274,7 @@ std::span<const GameManager::Stage> GameManager::Stages() {
         {configurationArchives, [] { return !AppConst::DebugMode || AppConst::UpdateMode; },
          [](GameManager&, Action next) {
              if (!AppConst::DebugMode) Report("开始cdn配置更新");
-             cfgUpdateMgr()->OnCfgUpdate(std::move(next));
+             cfgUpdateMgr()->OnCfgUpdate(next);
          }},
         {"the manifest", nullptr,
          [](GameManager&, Action next) {
