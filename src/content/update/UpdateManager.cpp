@@ -147,7 +147,10 @@ Routine UpdateManager::DownloadListedFile(std::string url, std::string file, int
         if (count >= boundedAttempts) co_return Log::Error("DownloadFileWithoutCheck Error:{}", url);
         const auto request = Get(url, timeout);
         co_await request;
-        if (request->Failed()) continue;
+        if (request->Failed()) {
+            if (count + 1 < boundedAttempts) Log::Warning("{} is asked for again: {}", url, request->GetError());
+            continue;
+        }
         const auto isStored = std::make_shared<bool>(false);
         co_await Room::Keep(request, file, listed, [isStored] { *isStored = true; }, nullptr);
         if (!*isStored) continue;

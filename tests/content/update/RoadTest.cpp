@@ -585,6 +585,9 @@ TEST_F(RoadTest, ScriptsDownloadFilesAndTheBoundedDownloadGivesUp) {
             equal(updates.reLoadUrlCount, 0))");
     EXPECT_EQ(Data("new/file"), "bytes");
     EXPECT_THAT(services.web.Requests("missing"), SizeIs(6));
+    // Each retry says why; the last attempt is not retried.
+    EXPECT_THAT(Lines(LogKind::Warning), Contains(HasSubstr("missing is asked for again: ")).Times(5));
+    EXPECT_THAT(Lines(LogKind::Warning), Contains(HasSubstr("file is asked for again: ")).Times(1));
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("DownloadFileWithoutCheck Error:")));
 }
 
