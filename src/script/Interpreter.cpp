@@ -81,7 +81,8 @@ public:
     // The call may release or destroy this very reference.
     void Call(Engine::ArgumentWriter arguments, Engine::ResultReader results) const override {
         const std::shared_ptr<Interpreter> owner = Owner();
-        Engine::CallWatched(watcher, [&] {
+        const Engine::RoutineWatcher kept = watcher;  // Which outlives this reference.
+        Engine::CallWatched(kept, [&] {
             Interpreter::Frame frame(*owner);
             lua_rawgeti(owner->lua, LUA_REGISTRYINDEX, reference);
             frame.Call(arguments, results);
