@@ -3,6 +3,7 @@
 #include <atomic>
 #include <fstream>
 
+#include "content/downloads/Copies.h"
 #include "content/downloads/KnownDigests.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/BundleFile.h"
@@ -48,6 +49,15 @@ std::string Refusal(const std::string& target, std::string_view head, const std:
     }
 }
 
+/// Reading the target only spares a write: one that cannot be read is replaced, never a reason to refuse the body.
+bool TargetHolds(const std::string& target, std::string_view bytes) {
+    try {
+        return Files::Holds(target, bytes);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::string Named(const std::string& target) { return target.substr(target.rfind('/') + 1); }
 
 std::string Staging(const std::string& target) {
@@ -83,7 +93,7 @@ std::shared_ptr<Admission> Admission::OfReply(std::shared_ptr<const WebRequest> 
         if (!self.listed.HasDigest())
             verdict.refusal = Refusal(self.target, bytes, [&] { return Zip::Reader::FromBytes(bytes); });
         if (!self.listed.Matches(verdict.md5) || !verdict.refusal.empty()) return verdict;
-        if (Files::Holds(self.target, bytes)) {
+        if (TargetHolds(self.target, bytes)) {
             verdict.held = Files::StampOf(self.target);
             return verdict;
         }
@@ -147,6 +157,7 @@ void Admission::Store() {
         KnownDigests::Remember(target, md5);
         return;
     }
+    Copies::ClearFor(target);
     Files::Move(body, target);
     isStaged = false;
     KnownDigests::Remember(target, md5);
