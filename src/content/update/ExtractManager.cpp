@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/downloads/Copies.h"
 #include "content/update/CZip.h"
 #include "content/update/ContentFiles.h"
 #include "content/update/Road.h"
@@ -67,7 +68,10 @@ Routine ExtractManager::ReadPackageVersion(Action readCb) {
     std::string version;
     co_await ReadFromPackage(ContentFiles::version, version);
     // Unchanged, it is not written: a full disk starts a game that needs nothing new.
-    co_await Road::Written([&] { Files::WriteIfChanged(InData(ContentFiles::packageVersion), version); });
+    co_await Road::Written([&] {
+        Copies::ClearFor(InData(ContentFiles::packageVersion));
+        Files::WriteIfChanged(InData(ContentFiles::packageVersion), version);
+    });
     if (readCb) readCb();
 }
 
@@ -84,7 +88,9 @@ Routine ExtractManager::ExtractFile(std::string fileName, std::function<bool()> 
     const std::string target = InData(fileName);
     std::string bytes;
     co_await ReadForExtraction(fileName, bytes);
-    if (!mayWrite || mayWrite()) Files::Write(target, bytes);
+    if (mayWrite && !mayWrite()) co_return;
+    Copies::ClearFor(target);
+    Files::Write(target, bytes);
 }
 
 Routine ExtractManager::OnResExtract(Action extractOK) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/downloads/Copies.h"
 #include "content/screens/LoadingUI.h"
 #include "content/screens/PreloadTipUI.h"
 #include "content/update/CZip.h"
@@ -213,6 +214,7 @@ void UpdateManager::OnUpdateOK(const std::string& versionFile, const std::string
     if (installed && newest && installed->Release() == newest->Release()) {
         Log::Warning("更新完成！更新版本号：{}", text);
         Preferences::Save();  // Or the next start could trust a configuration that the patch has replaced.
+        Copies::ClearFor(versionFile);
         Files::WriteIfChanged(versionFile, text);
         Announce(*remoteMaxVerInfo);
         // The server's list stays, although each start fetches it again: unchanged, it is then not written.
