@@ -125,10 +125,11 @@ Routine AssetBundleManager::OnLoadAssetBundle(std::string abName) {
     co_await open;
 
     Bundle* bundle = open->GetAsset<Bundle>();
-    if (!bundle && location.inData && (open->IsDamaged() || Copies::CannotRead(location.path))) {
+    if (!bundle &&
+        (location.cleared || (location.inData && (open->IsDamaged() || Copies::CannotRead(location.path))))) {
         // Whatever that does, this open goes on, once, with what takes the copy's place.
         const auto replaced = std::make_shared<Ref<Bundle>>();
-        co_await Replace(abName, *location.inData, replaced);
+        co_await Replace(abName, location.inData, replaced);
         bundle = replaced->Get();
     }
     if (bundle) {
@@ -148,8 +149,8 @@ Routine AssetBundleManager::JoinOpening(std::string abName, std::shared_ptr<Open
     }
 }
 
-auto AssetBundleManager::ForgetDamaged(const std::string& abName, const Files::Stamp& opened, bool& unsaid)
-    -> Replacement {
+auto AssetBundleManager::ForgetDamaged(const std::string& abName, const std::optional<Files::Stamp>& opened,
+                                       bool& unsaid) -> Replacement {
     UpdateManager* lists = BaseBehaviour::updateMgr();
     if (!lists) return Replacement::None;
     const std::string inData = PathIn(Util::DataPath(), abName), key = "res/" + abName;
@@ -167,7 +168,8 @@ auto AssetBundleManager::ForgetDamaged(const std::string& abName, const Files::S
                                                                               : Replacement::Package;
 }
 
-Routine AssetBundleManager::Replace(std::string abName, Files::Stamp opened, std::shared_ptr<Ref<Bundle>> replaced) {
+Routine AssetBundleManager::Replace(std::string abName, std::optional<Files::Stamp> opened,
+                                    std::shared_ptr<Ref<Bundle>> replaced) {
     bool unsaid = false;
     Replacement replacement = Replacement::None;
     Guarded([&] { replacement = ForgetDamaged(abName, opened, unsaid); });
@@ -207,11 +209,11 @@ Routine AssetBundleManager::Fetch(std::string abName, bool evenUncut) {
     while (!*fetched) co_await Seconds(pollInterval);
 }
 
-void AssetBundleManager::TakeBack(const std::string& abName, const Files::Stamp& replaced) {
+void AssetBundleManager::TakeBack(const std::string& abName, const std::optional<Files::Stamp>& replaced) {
     if (takenBack.insert(abName).second) BaseBehaviour::StartCoroutine(TakeBackFromPackage(abName, replaced));
 }
 
-Routine AssetBundleManager::TakeBackFromPackage(std::string abName, Files::Stamp replaced) {
+Routine AssetBundleManager::TakeBackFromPackage(std::string abName, std::optional<Files::Stamp> replaced) {
     const std::string inData = PathIn(Util::DataPath(), abName);
     const auto written = std::make_shared<bool>(false);
     std::string fault;

@@ -99,8 +99,9 @@ std::string AssetBundleManager::ResolveForLoading(const std::string& abName) con
 std::string AssetBundleManager::GetAssetFullPath(const std::string& abName) const { return Locate(abName).path; }
 
 auto AssetBundleManager::Locate(const std::string& abName) const -> Location {
-    const std::string shipped = PathIn(Util::AppContentPath(), abName);
-    const Copies::Copy copy = Copies::Current(PathIn(Util::DataPath(), abName), shipped);
+    const std::string inData = PathIn(Util::DataPath(), abName), shipped = PathIn(Util::AppContentPath(), abName);
+    const Copies::Copy copy = Copies::Current(inData, shipped);
+    if (copy.cleared) return {inData, std::nullopt, true};
     // With neither, the open says what is missing.
     return {copy.source == Copies::Source::None ? shipped : copy.path, copy.stamp};
 }

@@ -137,6 +137,7 @@ private:
     struct Location {
         std::string path;
         std::optional<Engine::Files::Stamp> inData;  ///< When it is the data folder's copy.
+        bool cleared = false;  ///< The data folder's copy was no file: `path` is where it was, and is repaired.
     };
     Location Locate(const std::string& abName) const;
 
@@ -146,10 +147,11 @@ private:
     /// (`Copies::Forget`, and the file list's record), unless another file has been stored since. Says what takes its
     /// place for this open: the server's, where a load would fetch it; else the package's, which is taken back into
     /// the data folder once it has opened. `unsaid` is set when the warning that says which is still to be written.
-    Replacement ForgetDamaged(const std::string& abName, const Engine::Files::Stamp& opened, bool& unsaid);
+    Replacement ForgetDamaged(const std::string& abName, const std::optional<Engine::Files::Stamp>& opened,
+                              bool& unsaid);
 
     /// Opens what takes the place of a copy that `ForgetDamaged` forgot, and leaves it in `replaced`.
-    Engine::Routine Replace(std::string abName, Engine::Files::Stamp opened,
+    Engine::Routine Replace(std::string abName, std::optional<Engine::Files::Stamp> opened,
                             std::shared_ptr<Engine::Ref<Engine::Bundle>> replaced);
     Engine::Routine OpenInto(std::string abName, std::shared_ptr<Engine::Ref<Engine::Bundle>> into);
 
@@ -158,8 +160,8 @@ private:
     Engine::Routine Fetch(std::string abName, bool evenUncut = false);
 
     /// Once a run for each bundle, so that a take-back that fails is tried again at the next start.
-    void TakeBack(const std::string& abName, const Engine::Files::Stamp& replaced);
-    static Engine::Routine TakeBackFromPackage(std::string abName, Engine::Files::Stamp replaced);
+    void TakeBack(const std::string& abName, const std::optional<Engine::Files::Stamp>& replaced);
+    static Engine::Routine TakeBackFromPackage(std::string abName, std::optional<Engine::Files::Stamp> replaced);
 
     void RemoveAssetBundleUnloadingList(const std::string& abName);
     void DropReference(const std::string& abName, bool isForce);

@@ -36,8 +36,9 @@ bool IsPassing(int error) {
 namespace Copies {
 
 Copy Current(const std::string& inData, const std::string& shipped, const ListedFile& listed) {
+    bool cleared = false;
     if (!inData.empty()) {
-        ClearFor(inData);
+        cleared = ClearFor(inData);
         if (const auto stamp = Files::StampOf(inData); stamp && !HasFailed(*stamp)) {
             bool fits = !listed.HasDigest();
             if (!fits) {
@@ -51,8 +52,8 @@ Copy Current(const std::string& inData, const std::string& shipped, const Listed
             if (fits) return {Source::Data, inData, stamp};
         }
     }
-    if (!shipped.empty() && Files::Exists(shipped)) return {Source::Package, shipped, std::nullopt};
-    return {};
+    if (!shipped.empty() && Files::Exists(shipped)) return {Source::Package, shipped, std::nullopt, cleared};
+    return {.cleared = cleared};
 }
 
 void Forget(const std::string& inData) {
@@ -77,8 +78,10 @@ bool CannotRead(const std::string& file) {
     return unread;
 }
 
-void ClearFor(const std::string& target) {
-    if (!Files::StampOf(target) && IsThere(target)) Forget(target);
+bool ClearFor(const std::string& target) {
+    if (Files::StampOf(target) || !IsThere(target)) return false;
+    Forget(target);
+    return true;
 }
 
 }  // namespace Copies

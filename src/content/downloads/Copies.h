@@ -18,6 +18,7 @@ struct Copy {
     Source source = Source::None;
     std::string path;                           ///< Empty for none.
     std::optional<Engine::Files::Stamp> stamp;  ///< Of the data folder's copy, when it is the current one.
+    bool cleared = false;  ///< What stood in the data folder's copy's place was no file, and has been removed.
 };
 
 /// The data folder's copy `inData` while it is a file that has not failed in this run and, where `listed` gives a
@@ -34,7 +35,8 @@ void Forget(const std::string& inData);
 /// (no file handle or memory to spare). A missing file is neither: there is nothing to repair.
 bool CannotRead(const std::string& file);
 
-/// Before a file is stored at `target`: what is there and is no file is forgotten, and so removed.
-void ClearFor(const std::string& target);
+/// Before a file is stored at `target`: what is there and is no file is forgotten, and so removed. Answers whether
+/// there was such a thing.
+bool ClearFor(const std::string& target);
 
 }  // namespace Copies

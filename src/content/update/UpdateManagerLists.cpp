@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "content/downloads/Copies.h"
 #include "content/downloads/ListedFile.h"
 #include "content/update/ContentFiles.h"
 #include "content/update/Road.h"
@@ -42,9 +41,7 @@ Routine ReadList(const char* name, Lines& kept, Digests& digests) {
 
 /// The data folder's, whole.
 void WriteFileList(const Lines& lines) {
-    const std::string file = ContentFiles::InData(ContentFiles::fileList);
-    Copies::ClearFor(file);
-    Files::Write(file, Text::Join(lines, "\n") + "\n");
+    Files::Write(ContentFiles::InData(ContentFiles::fileList), Text::Join(lines, "\n") + "\n");
 }
 
 enum class Match { Whole, Ending };

@@ -207,6 +207,20 @@ TEST_F(RoadTest, ABundleDamagedOnDiskStopsNoStartWhileThePackageOrTheServerHasIt
     }
 }
 
+TEST_F(RoadTest, AListOrAVersionThatIsNoFileIsRepairedAndStopsNoStart) {
+    for (const char* name : {"remoteFiles.txt", "packageVersion.txt", "version.txt", "files.txt"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Start());
+        const std::string file = Util::DataPath() + name;
+        Files::Remove(file);
+        Files::CreateFolder(file + "/inside");
+        ASSERT_TRUE(Start());
+        EXPECT_TRUE(Files::Exists(file));
+        ASSERT_TRUE(Start());
+        TakeErrors();
+    }
+}
+
 struct ReleaseFolder : RoadTest, WithParamInterface<std::pair<std::string, std::string>> {};
 
 TEST_P(ReleaseFolder, IsWhereThePackerPutsTheContentAndTheGameAsksForIt) {
