@@ -7,6 +7,8 @@ endfunction()
 
 # Every library waits for this check, so an include that points the wrong way fails the build.
 add_custom_target(include_order COMMAND ${PROJECT_SOURCE_DIR}/tools/check-includes)
+# And this one, so that no road decides by itself which copy of a file is current.
+add_custom_target(copy_choice COMMAND ${PROJECT_SOURCE_DIR}/tools/check-copies)
 
 # tessary_library(name FOLDERS ... [EXCEPT regex] [USES our targets] [WRAPS system libraries])
 function(tessary_library name)
@@ -17,7 +19,7 @@ function(tessary_library name)
     endif()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_WRAPS})
-    add_dependencies(${name} include_order)
+    add_dependencies(${name} include_order copy_choice)
 endfunction()
 
 # Lets the target's sources include a text file below src/ as a string literal: #include "<path>.inc".

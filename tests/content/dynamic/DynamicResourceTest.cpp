@@ -294,6 +294,7 @@ TEST_F(DynamicResourceTest, AStoredCopyThatFailsIsForgottenAndTheSameLoadGoesOnW
     const struct {
         const char* what;
         std::function<void(const std::string&)> damage;
+        bool byAccess = false;  ///< Shows nothing to a process that may read what it may not read.
     } cases[] = {
         {"written in place, its size and time of modification kept", [&](auto& copy) { WriteInPlace(copy, damaged); }},
         {"its bytes lost under a stamp that stayed, so that the digest remembered no longer fits",
@@ -314,14 +315,19 @@ TEST_F(DynamicResourceTest, AStoredCopyThatFailsIsForgottenAndTheSameLoadGoesOnW
              Files::Remove(copy);
              Files::CreateFolder(copy + "/inside");
          }},
+        {"unreadable", [&](auto& copy) { ::chmod(copy.c_str(), 0); }, true},
     };
     Init();
     const std::string copy = AssetMgr::DataPath() + "far@cart.kelbund";
     Play(R"(assert(load("Far/Cart")); AssetMgr.RemoveLoad("Far/Cart"))");
     std::size_t fetches = 1;
-    for (const auto& [what, damage] : cases) {
+    for (const auto& [what, damage, byAccess] : cases) {
         SCOPED_TRACE(what);
         damage(copy);
+        if (byAccess && std::ifstream(copy).good()) {
+            ::chmod(copy.c_str(), 0644);
+            continue;
+        }
         Play(R"(local cart = load("Far/Cart")
                 equal(cart and cart:GetPrefab().name, "Cart")
                 AssetMgr.RemoveLoad("Far/Cart"))");
