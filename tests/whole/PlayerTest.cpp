@@ -139,6 +139,8 @@ struct PlayerTest : Support::EngineTest {
             ASSERT_EQ(Play(), 0) << Errors();
             Contents recovered = Kept();
             for (const auto& [name, bytes] : undisturbed) EXPECT_TRUE(recovered[name] == bytes) << name << " differs";
+            // What the killed start had staged is gone, so the folder does not grow from start to start.
+            EXPECT_THAT(Files::ListRecursively(Path("kept/staging")), IsEmpty());
         }
         fmt::print("{} of {} kills met a running player\n", hits, kills);
     }

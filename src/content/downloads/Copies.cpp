@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "content/downloads/KnownDigests.h"
+#include "content/store/DataStore.h"
 #include "engine/base/Lasting.h"
 #include "engine/base/Log.h"
 
@@ -61,7 +62,7 @@ void Forget(const std::string& inData) {
     if (const auto stamp = Files::StampOf(inData)) {
         if (!HasFailed(*stamp)) Failed().push_back(*stamp);
     } else if (IsThere(inData)) {
-        if (Guarded([&] { Files::Remove(inData); }))
+        if (Guarded([&] { DataStore::Remove(inData); }))
             Log::Warning("{} was no file, and is removed, so that a copy can take its place", inData);
     }
 }

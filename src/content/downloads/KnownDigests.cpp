@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "content/store/DataStore.h"
 #include "core/util/Util.h"
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
@@ -102,7 +103,7 @@ void Save() {
             unsigned& written = writes.written[file];
             if (written >= revision) return;
             try {
-                Files::Write(file, text);
+                DataStore::Write(file, text);
                 written = revision;
             } catch (const std::exception& error) {
                 Log::Info("the digests are kept for this run only: {}", error.what());  // A later start hashes again.

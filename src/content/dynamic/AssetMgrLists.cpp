@@ -4,6 +4,7 @@
 #include "content/downloads/ListedFile.h"
 #include "content/dynamic/AssetMgr.h"
 #include "content/screens/NetErrorUI.h"
+#include "content/store/DataStore.h"
 #include "core/config/AppConst.h"
 #include "core/config/Deployment.h"
 #include "core/extensions/HashMap.h"
@@ -140,7 +141,7 @@ std::string AssetMgr::AddressOf(const FileVdataInfo& entry) {
 bool AssetMgr::CheckMd5File(std::string_view pathName, std::string_view v) {
     const auto file = Files::Inside(DataPath(), Text::Trim(pathName));
     if (!file) return false;
-    Guarded([&] { Files::CreateFolder(file->substr(0, file->rfind('/'))); });
+    Guarded([&] { DataStore::CreateFolder(file->substr(0, file->rfind('/'))); });
     return Copies::Current(*file, "", {*file, std::string(v)}).source == Copies::Source::Data;
 }
 

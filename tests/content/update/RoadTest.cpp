@@ -488,6 +488,27 @@ TEST_F(RoadTest, ABundleThatTheStartFetchesOntoAFullDiskSaysSoAndIsFetchedOnceRo
     EXPECT_EQ(Data("files.txt"), list);
 }
 
+TEST_F(RoadTest, TakingABundleThatItHoldsOntoAFullDiskWritesNoList) {
+    AppConst::bDoCutFirstPackage = true;
+    ASSERT_TRUE(Start());
+    const auto take = [&] {
+        Play(R"(local done
+                BaseBehaviour.GetManager("ResourceManager"):DownloadDynamicRes("fonts.kelbund", {}, function() done = true end)
+                Engine.WaitUntil(function() return done end))");
+    };
+    take();
+    const std::string list = Data("files.txt");
+    ASSERT_EQ(Data("res/fonts.kelbund"), Files::Read(Util::AppContentPath() + "res/fonts.kelbund"));
+    TakeErrors();
+    {
+        const Support::FullFolder full(Path("data"), 0);
+        if (!full.IsFull()) GTEST_SKIP() << "a full disk needs the right to mount";
+        take();
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
+    EXPECT_EQ(Data("files.txt"), list);
+}
+
 TEST_F(RoadTest, TheGatewaysArchivesAreAllInstalledInOrderAndOnlyUnderPlainNames) {
     host->answers[deviceIdAction] = "a&b c";
     const std::string folder = "server/" + Pack::Settings().ConfigFolder();
