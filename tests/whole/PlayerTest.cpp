@@ -136,6 +136,8 @@ struct PlayerTest : Support::EngineTest {
             ASSERT_EQ(Play(), 0) << Errors();
             Contents recovered = Kept();
             for (const auto& [name, bytes] : undisturbed) EXPECT_TRUE(recovered[name] == bytes) << name << " differs";
+            // What the killed start had staged is gone, so the folder does not grow from start to start.
+            EXPECT_THAT(Files::ListRecursively(Path("kept/staging")), IsEmpty());
         }
         fmt::print("{} of {} kills met a running player\n", hits, kills);
     }
@@ -375,6 +377,20 @@ TEST_F(PlayerTest, TheHostLogHoldsNoSecret) {
         R"(Velmor.Manager.VelmorSDKManager.New():DoActionSDK('{"token":"hush","password":"hush","user":"ann"}'))");
     ASSERT_EQ(Play({"--host-log", Path("host.log")}), 0) << Errors();
     EXPECT_THAT(Files::Read(Path("host.log")), AllOf(HasSubstr("ann"), Not(HasSubstr("hush"))));
+}
+
+TEST_F(PlayerTest, WhatAKilledRunStagedIsGoneAtTheNextStart) {
+    ASSERT_EQ(Play(), 0) << Errors();
+    const Contents undisturbed = Kept();
+    // As a run killed while it admitted a large download leaves them.
+    for (const char* left :
+         {"big.kelbund.3.admitted.19146-107.part", "big.kelbund.1.admitted", "big.kelbund.0f3a.temp"})
+        WriteFile(std::string("kept/staging/") + left, std::string(1 << 20, 'x'));
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_EQ(Play(), 0) << Errors();
+        EXPECT_THAT(Files::ListRecursively(Path("kept/staging")), IsEmpty());
+        EXPECT_EQ(Kept().size(), undisturbed.size());
+    }
 }
 
 TEST_F(PlayerTest, AFirstStartMayBeKilledAtAnyMoment) { ExpectToSurviveKills(); }

@@ -1,9 +1,10 @@
 #include "content/downloads/Admission.h"
 
-#include <atomic>
 #include <fstream>
 
 #include "content/downloads/KnownDigests.h"
+#include "content/downloads/Room.h"
+#include "content/store/DataStore.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/base/Files.h"
@@ -50,11 +51,6 @@ std::string Refusal(const std::string& target, std::string_view head, const std:
 
 std::string Named(const std::string& target) { return target.substr(target.rfind('/') + 1); }
 
-std::string Staging(const std::string& target) {
-    static std::atomic<unsigned> serial = 0;
-    return fmt::format("{}.{}.admitted", target, serial++);
-}
-
 }  // namespace
 
 struct Admission::Verdict {
@@ -70,13 +66,17 @@ Admission::Admission(std::string target, ListedFile listed) : target(std::move(t
 }
 
 Admission::~Admission() {
-    if (isStaged) Guarded([&] { Files::Remove(body); });
+    if (isStaged) Guarded([&] { DataStore::Remove(body); });
 }
 
 std::shared_ptr<Admission> Admission::OfReply(std::shared_ptr<const WebRequest> reply, std::string target,
                                               ListedFile listed) {
     std::shared_ptr<Admission> admission(new Admission(std::move(target), std::move(listed)));
-    admission->body = Staging(admission->target);
+    try {
+        admission->body = DataStore::Stage(admission->target, "admitted");
+    } catch (const std::exception&) {
+        admission->failure = std::current_exception();  // The store cannot stage: storing fails with why.
+    }
     return Start(admission, [reply = std::move(reply)](const Admission& self) {
         const std::string& bytes = reply->GetBody();
         Verdict verdict{.md5 = Md5::Hex(bytes)};
@@ -87,8 +87,9 @@ std::shared_ptr<Admission> Admission::OfReply(std::shared_ptr<const WebRequest> 
             verdict.held = Files::StampOf(self.target);
             return verdict;
         }
+        if (self.failure) return verdict;
         try {
-            Files::Write(self.body, bytes);
+            DataStore::Write(self.body, bytes);
             verdict.staged = true;
         } catch (const std::exception&) {
             verdict.failure = std::current_exception();
@@ -101,6 +102,7 @@ std::shared_ptr<Admission> Admission::OfFile(std::string file, std::string targe
     std::shared_ptr<Admission> admission(new Admission(std::move(target), std::move(listed)));
     admission->body = std::move(file);
     return Start(admission, [](const Admission& self) {
+        DataStore::MakeDurable(self.body);  // Here, so that storing it waits for no disk.
         Verdict verdict{.md5 = Md5::HexOfFile(self.body)};
         if (!self.listed.HasDigest()) {
             std::string head(pageHead, '\0');
@@ -125,7 +127,7 @@ std::shared_ptr<Admission> Admission::Start(std::shared_ptr<Admission> admission
         Loop::Post([admission = std::move(admission), check = std::move(check), verdict = std::move(verdict)] {
             Admission& self = *admission;
             self.md5 = verdict.md5;
-            self.failure = verdict.failure;
+            if (verdict.failure) self.failure = verdict.failure;
             self.held = verdict.held;
             self.isStaged = verdict.staged;
             if (!verdict.refusal.empty())
@@ -141,13 +143,14 @@ std::shared_ptr<Admission> Admission::Start(std::shared_ptr<Admission> admission
 
 void Admission::Store() {
     if (!admitted) throw Error("{} was not admitted, and is not stored", listed.name);
-    if (failure) std::rethrow_exception(failure);
     if (held) {
         if (Files::StampOf(target) != held) throw Error("{} was replaced while it was admitted", listed.name);
         KnownDigests::Remember(target, md5);
         return;
     }
-    Files::Move(body, target);
+    if (failure) std::rethrow_exception(failure);
+    DataStore::Move(body, target);
     isStaged = false;
     KnownDigests::Remember(target, md5);
+    Room::Found();  // The body was written, so a disk that was full has room again.
 }

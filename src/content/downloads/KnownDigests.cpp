@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
+#include "content/store/DataStore.h"
 #include "engine/base/Error.h"
 #include "engine/base/Lasting.h"
 #include "engine/base/Md5.h"
@@ -54,9 +55,7 @@ std::string Recorded(const std::string& file, const Facts& facts) {
 void Keep(const std::string& file, const Facts& facts, std::string md5) {
     // Setting it changes no time that the stamp holds. It may wait for the file system's journal, and so is left to
     // the pool; should another file have taken the name meanwhile, the stamp does not fit it.
-    ThreadPool::Queue([file, value = facts.stamp + ' ' + md5] {
-        ::setxattr(file.c_str(), attribute, value.data(), value.size(), 0);
-    });
+    ThreadPool::Queue([file, value = facts.stamp + ' ' + md5] { DataStore::SetAttribute(file, attribute, value); });
     Lasting<std::map<std::string, Known>>()[file] = {facts, std::move(md5)};
 }
 

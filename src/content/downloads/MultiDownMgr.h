@@ -91,7 +91,8 @@ private:
     void Complete(const Job& job);
     void Restart(const Job& job);
 
-    /// A transfer that could not write for want of room waits for it with every other such, and the player is told.
+    /// A transfer that could not write for want of room waits for it with every other such (`Room::Await`), and then
+    /// resumes: whoever waits for room is told, not the player by this queue.
     void AwaitRoom(const Job& job, std::string lack);
     Engine::Routine RestartWithRoom(std::string lack);
 

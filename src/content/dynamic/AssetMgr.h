@@ -2,8 +2,6 @@
 
 #include "content/dynamic/Adapters.h"
 
-class Admission;
-
 namespace Engine {
 class Component;
 class Texture;
@@ -122,12 +120,11 @@ private:
     /// On the host, or before `Init` on the entry component.
     static void StartRoutine(Engine::Routine routine);
 
-    /// Admits the reply's body as the listed file that it is to become in the data folder.
-    static std::shared_ptr<Admission> Admit(const std::shared_ptr<Engine::WebRequest>& reply,
-                                            const FileVdataInfo& entry);
-
-    /// Writes an admitted file into the data folder. Its log lines begin with `logPrefix`.
-    static bool StoreDownload(Admission& admitted, const FileVdataInfo& entry, std::string_view logPrefix);
+    /// Admits the reply's body as the listed file that it is to become in the data folder, and stores it, waiting for
+    /// room when there is none (`Room::Keep`). Then exactly one of `stored` and `failed` runs. Its log lines begin
+    /// with `logPrefix`.
+    static Engine::Routine KeepDownload(std::shared_ptr<const Engine::WebRequest> reply, FileVdataInfo entry,
+                                        std::string logPrefix, Engine::Action stored, Engine::Action failed);
 
     static std::string AddressOf(const FileVdataInfo& entry);
     static void ForgetPackageCopy(const std::string& bundleName);

@@ -4,6 +4,7 @@
 #include "content/downloads/ListedFile.h"
 #include "content/dynamic/AssetMgr.h"
 #include "content/screens/NetErrorUI.h"
+#include "content/store/DataStore.h"
 #include "core/config/AppConst.h"
 #include "core/config/Deployment.h"
 #include "core/extensions/HashMap.h"
@@ -142,7 +143,7 @@ bool AssetMgr::CheckMd5File(std::string_view pathName, std::string_view v) {
     bool matches = false;
     Guarded([&] {
         if (!file) return;
-        Files::CreateFolder(file->substr(0, file->rfind('/')));
+        DataStore::CreateFolder(file->substr(0, file->rfind('/')));
         if (!Files::Exists(*file)) return;
         const ListedFile listed{*file, std::string(v)};
         matches = !listed.HasDigest() || listed.Matches(KnownDigests::Of(*file));

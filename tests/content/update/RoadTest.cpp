@@ -475,6 +475,61 @@ TEST_F(RoadTest, ABundleThatTheStartFetchesOntoAFullDiskSaysSoAndIsFetchedOnceRo
     EXPECT_EQ(Data("files.txt"), list);
 }
 
+TEST_F(RoadTest, AStartThatWaitsForRoomGoesOnByItselfOnceRoomIsFreed) {
+    const struct {
+        const char* what;
+        const char* source;  ///< Null: the first start, which extracts the package.
+    } cases[] = {
+        {"a first start", nullptr},
+        {"a new patch", "Scripts/Added.lua"},
+        {"new tables", "Tables/LanguageTable.json"},
+    };
+    for (const auto& [what, source] : cases) {
+        SCOPED_TRACE(what);
+        if (source) {
+            sources[source] = Texts("LanguageTable", what);
+            Repack();
+        }
+        {
+            Support::FullFolder full(Path("data"), 0);
+            if (!full.IsFull()) GTEST_SKIP() << "a full disk needs the right to mount";
+            Begin();
+            ASSERT_TRUE(StepUntil([] { return Dialog(); }, 600));
+            EXPECT_EQ(Label("NetErrorPanel/prefab/2/Image/Image/Text"), "No room left");
+            StepSeconds(5);
+            EXPECT_FALSE(started);
+            full.Free();
+            ASSERT_TRUE(StepUntil([&] { return started; }, 600));
+            EXPECT_EQ(Dialog(), nullptr);
+        }
+        EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("No space left on device"))));
+    }
+    EXPECT_EQ(Data("version.txt"), "1.21.003");
+    EXPECT_THAT(Data("Scripts/Added.lua"), HasSubstr("a new patch"));
+    EXPECT_THAT(Data("Tables/LanguageTable.bytes"), HasSubstr("new tables"));
+}
+
+TEST_F(RoadTest, TakingABundleThatItHoldsOntoAFullDiskWritesNoList) {
+    AppConst::bDoCutFirstPackage = true;
+    ASSERT_TRUE(Start());
+    const auto take = [&] {
+        Play(R"(local done
+                BaseBehaviour.GetManager("ResourceManager"):DownloadDynamicRes("fonts.kelbund", {}, function() done = true end)
+                Engine.WaitUntil(function() return done end))");
+    };
+    take();
+    const std::string list = Data("files.txt");
+    ASSERT_EQ(Data("res/fonts.kelbund"), Files::Read(Util::AppContentPath() + "res/fonts.kelbund"));
+    TakeErrors();
+    {
+        const Support::FullFolder full(Path("data"), 0);
+        if (!full.IsFull()) GTEST_SKIP() << "a full disk needs the right to mount";
+        take();
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
+    EXPECT_EQ(Data("files.txt"), list);
+}
+
 TEST_F(RoadTest, TheGatewaysArchivesAreAllInstalledInOrderAndOnlyUnderPlainNames) {
     host->answers[deviceIdAction] = "a&b c";
     const std::string folder = "server/" + Pack::Settings().ConfigFolder();
