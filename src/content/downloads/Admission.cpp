@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "content/downloads/Copies.h"
 #include "content/downloads/KnownDigests.h"
 #include "content/downloads/Room.h"
 #include "content/store/DataStore.h"
@@ -49,6 +50,15 @@ std::string Refusal(const std::string& target, std::string_view head, const std:
     }
 }
 
+/// Reading the target only spares a write: one that cannot be read is replaced, never a reason to refuse the body.
+bool TargetHolds(const std::string& target, std::string_view bytes) {
+    try {
+        return Files::Holds(target, bytes);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::string Named(const std::string& target) { return target.substr(target.rfind('/') + 1); }
 
 }  // namespace
@@ -72,17 +82,22 @@ Admission::~Admission() {
 std::shared_ptr<Admission> Admission::OfReply(std::shared_ptr<const WebRequest> reply, std::string target,
                                               ListedFile listed) {
     std::shared_ptr<Admission> admission(new Admission(std::move(target), std::move(listed)));
-    admission->body = DataStore::Stage(admission->target, "admitted");
+    try {
+        admission->body = DataStore::Stage(admission->target, "admitted");
+    } catch (const std::exception&) {
+        admission->failure = std::current_exception();  // The store cannot stage: storing fails with why.
+    }
     return Start(admission, [reply = std::move(reply)](const Admission& self) {
         const std::string& bytes = reply->GetBody();
         Verdict verdict{.md5 = Md5::Hex(bytes)};
         if (!self.listed.HasDigest())
             verdict.refusal = Refusal(self.target, bytes, [&] { return Zip::Reader::FromBytes(bytes); });
         if (!self.listed.Matches(verdict.md5) || !verdict.refusal.empty()) return verdict;
-        if (Files::Holds(self.target, bytes)) {
+        if (TargetHolds(self.target, bytes)) {
             verdict.held = Files::StampOf(self.target);
             return verdict;
         }
+        if (self.failure) return verdict;
         try {
             DataStore::Write(self.body, bytes);
             verdict.staged = true;
@@ -122,7 +137,7 @@ std::shared_ptr<Admission> Admission::Start(std::shared_ptr<Admission> admission
         Loop::Post([admission = std::move(admission), check = std::move(check), verdict = std::move(verdict)] {
             Admission& self = *admission;
             self.md5 = verdict.md5;
-            self.failure = verdict.failure;
+            if (verdict.failure) self.failure = verdict.failure;
             self.held = verdict.held;
             self.isStaged = verdict.staged;
             if (!verdict.refusal.empty())
@@ -138,12 +153,13 @@ std::shared_ptr<Admission> Admission::Start(std::shared_ptr<Admission> admission
 
 void Admission::Store() {
     if (!admitted) throw Error("{} was not admitted, and is not stored", listed.name);
-    if (failure) std::rethrow_exception(failure);
     if (held) {
         if (Files::StampOf(target) != held) throw Error("{} was replaced while it was admitted", listed.name);
         KnownDigests::Remember(target, md5);
         return;
     }
+    if (failure) std::rethrow_exception(failure);
+    Copies::ClearFor(target);
     DataStore::Move(body, target);
     isStaged = false;
     KnownDigests::Remember(target, md5);
