@@ -10,6 +10,7 @@
 
 #include "engine/base/Device.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/base/Md5.h"
 #include "engine/base/Zip.h"
 
@@ -83,10 +84,18 @@ void Open() {
     if (root.empty()) return;
     const std::lock_guard lock(Lock());
     if (Opened() == root) return;
-    // Nothing of this run can be in staging yet: the file layer stages nothing there before this.
-    const std::string staging = Staging();
-    Files::Remove(staging);
-    Files::CreateFolder(staging);
+    // Nothing of this run can be in staging yet: the file layer stages nothing there before this. The folder itself
+    // stays, and is made only when something is staged, so that a full or read-only disk still starts.
+    const std::string staging = Staging(), folder = staging.substr(0, staging.size() - 1);
+    try {
+        namespace fs = std::filesystem;
+        std::error_code missing;
+        // Whatever else has its name goes whole; a link is removed, never followed.
+        if (fs::symlink_status(folder, missing).type() != fs::file_type::directory) Files::Remove(folder);
+        for (const auto& entry : fs::directory_iterator(folder, missing)) Files::Remove(entry.path());
+    } catch (const std::exception& error) {
+        Log::Warning("what an earlier run left in {} stays there: {}", staging, error.what());
+    }
     Files::StageBelow(root, staging);
     Durable().clear();
     Opened() = root;

@@ -1,7 +1,14 @@
+#include <filesystem>
+
+#include "content/downloads/Admission.h"
 #include "content/store/DataStore.h"
+#include "engine/base/Device.h"
 #include "engine/base/Files.h"
 #include "engine/base/Zip.h"
+#include "engine/net/WebRequest.h"
 #include "support/EngineTest.h"
+#include "support/FullFolder.h"
+#include "support/LocalServices.h"
 
 using namespace Engine;
 using namespace testing;
@@ -15,6 +22,19 @@ struct DataStoreTest : Support::EngineTest {
         std::erase_if(files, [](const std::string& file) { return file.starts_with("staging/"); });
         return files;
     }
+
+    /// An admission of a reply, done and not yet stored.
+    std::shared_ptr<Admission> Admitting(const std::string& target) {
+        WriteFile("server/list.txt", "res/res|0|0\n");
+        const std::shared_ptr<WebRequest> reply = WebRequest::Get(services.web.Url("/list.txt"))->Send();
+        EXPECT_TRUE(StepUntil([&] { return reply->IsDone(); }));
+        const auto admission = Admission::OfReply(reply, target, {});
+        EXPECT_TRUE(StepUntil([&] { return admission->IsDone(); }));
+        EXPECT_TRUE(admission->Admitted());
+        return admission;
+    }
+
+    Support::LocalServices services{*this};
 };
 
 TEST_F(DataStoreTest, WhatAKilledRunLeftInStagingIsGoneWhenTheStoreOpens) {
@@ -37,6 +57,52 @@ TEST_F(DataStoreTest, WhatAKilledRunLeftInStagingIsGoneWhenTheStoreOpens) {
     EXPECT_TRUE(Files::Exists(staged));
 }
 
+TEST_F(DataStoreTest, AStagingThatIsNoFolderIsTakenAwayAndALinkIsNotFollowed) {
+    WriteFile("elsewhere/precious", "kept");
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"a file", [&](const std::string& staging) { Files::Write(staging, "a file"); }},
+        {"a link",
+         [&](const std::string& staging) { std::filesystem::create_directory_symlink(Path("elsewhere"), staging); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        // A data folder of its own, as at another start.
+        Device::Current().persistentDataPath = Path(std::string("data-with-") + each.what);
+        Files::CreateFolder(DataStore::Root());
+        each.make(DataStore::Root() + "/staging");
+        DataStore::Open();
+        EXPECT_EQ(Files::Read(Path("elsewhere/precious")), "kept");
+        DataStore::Write(DataStore::Root() + "/Tessary/files.txt", "listed");
+        EXPECT_EQ(Files::Read(DataStore::Root() + "/Tessary/files.txt"), "listed");
+        EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(DataStore::Root() + "/staging")));
+    }
+}
+
+TEST_F(DataStoreTest, AFullOrReadOnlyDiskStillOpens) {
+    using Left = Support::FullFolder::Left;
+    const struct {
+        const char* what;
+        Left left;
+        bool leftovers;
+    } cases[] = {
+        {"no file entry free, no staging folder yet", Left::NoEntry, false},
+        {"read-only, with what a killed run left", Left::ReadOnly, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Device::Current().persistentDataPath = Path(std::string("data-") + (each.leftovers ? "a" : "b"));
+        Files::CreateFolder(DataStore::Root() + "/Tessary");
+        if (each.leftovers) Files::Write(DataStore::Root() + "/staging/big.kelbund.1.admitted", "half");
+        const Support::FullFolder full(DataStore::Root(), 0, each.left);
+        if (!full.IsFull()) GTEST_SKIP() << "a full disk needs the right to mount";
+        EXPECT_NO_THROW(DataStore::Open());
+        EXPECT_THROW(DataStore::Write(DataStore::Root() + "/Tessary/files.txt", "listed"), Error);
+    }
+}
+
 TEST_F(DataStoreTest, EveryPartialOrStagedFileOfTheDataFolderIsInStaging) {
     const std::string target = Path("data/Tessary/res/far/wood.kelbund");
     const auto writing = [](std::shared_ptr<Files::Writer> writer) {
@@ -49,7 +115,7 @@ TEST_F(DataStoreTest, EveryPartialOrStagedFileOfTheDataFolderIsInStaging) {
     } roads[] = {
         {"a write", [&] { return writing(std::make_shared<DataStore::Writer>(target)); }},
         {"an engine module's write", [&] { return writing(std::make_shared<Files::Writer>(Path("data/prefs.json"))); }},
-        {"an admitted body", [&] { return (Files::Write(DataStore::Stage(target, "admitted"), "body"), nullptr); }},
+        {"an admitted body", [&] { return Admitting(Path("data/Tessary/remoteFiles.txt")); }},
         {"a partial download", [&] { return (Files::Write(DataStore::PartialOf(target), "half"), nullptr); }},
     };
     DataStore::Open();
