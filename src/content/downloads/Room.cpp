@@ -112,12 +112,20 @@ Routine Keep(std::shared_ptr<const WebRequest> reply, std::string target, Listed
              Delegate<void(const std::string&)> failed) {
     std::string why;
     for (;;) {
-        const auto admission = Admission::OfReply(reply, target, listed);
-        co_await admission;
-        if (!admission->Admitted()) break;  // The warning has said why.
+        std::shared_ptr<Admission> admission;
         std::string lack;
         try {
-            admission->Store();
+            admission = Admission::OfReply(reply, target, listed);  // It may find no staging to write in.
+        } catch (const NoRoom& error) {
+            lack = error.what();
+        } catch (const std::exception& error) {
+            why = error.what();
+            break;
+        }
+        if (admission) co_await admission;
+        if (admission && !admission->Admitted()) break;  // The warning has said why.
+        try {
+            if (admission) admission->Store();
         } catch (const NoRoom& error) {
             lack = error.what();
         } catch (const std::exception& error) {
