@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/base/ScopeExit.h"
+#include "engine/scene/SceneObject.h"
 #include "script/Box.h"
 
 namespace Script {
@@ -18,15 +19,15 @@ void NewWeakTable(lua_State* thread, int size, const char* mode) {
     lua_setmetatable(thread, -2);
 }
 
-/// Once a finaliser has run, this many cycles end before its userdata is surely gone from the identities: the one in
-/// which it ran may already have ended its own count, and the next one's loses it.
-constexpr std::uint64_t cyclesToForget = 2;
-
 }  // namespace
 
 void Holdings::Start() {
-    NewWeakTable(lua, 0, "v");
-    identities = luaL_ref(lua, LUA_REGISTRYINDEX);
+    for (int table = 0; table <= turns; ++table) {
+        NewWeakTable(lua, 0, "v");
+        identities[table] = luaL_ref(lua, LUA_REGISTRYINDEX);
+        slots[table].resize(1);
+    }
+    SetWeakness(lua, false);
     NewWeakTable(lua, 0, "k");
     waitingTable = luaL_ref(lua, LUA_REGISTRYINDEX);
     PushSentinel(lua);
@@ -49,6 +50,7 @@ int Holdings::OnCycle(lua_State* thread) {
     if (self.closing) return 0;
     ++self.cycles;
     try {
+        self.SetWeakness(thread, false);
         self.Settle(thread);
         // What is left waits for the next finalisers and cycles, so that no step pays for a large drop at once.
         self.FreeIdentities(1024);
@@ -68,8 +70,9 @@ int Holdings::OnFinalise(lua_State* thread) {
     Box* box = Box::At(thread, 1);
     if (!box || std::exchange(box->finalised, true)) return 0;  // The debug library may call it again.
     ++self.visits;
-    const std::uint32_t identity = box->identity;
     const bool shared = box->kind == Box::Kind::Shared;
+    if (!self.closing && TableOf(box->identity) != 0) box->identity = self.MoveToFirst(box->identity);
+    const std::uint32_t identity = box->identity;
     if (self.scriptFinalisers && !self.closing) {
         // Were there no memory to note it, it would hold for good rather than let go too early.
         try {
@@ -94,7 +97,8 @@ int Holdings::OnFinalise(lua_State* thread) {
     if (identity == 0 || self.closing) return 0;
     self.SetIdentity(thread, identity, 1);
     try {
-        self.freed.push_back({identity, self.slots[identity].generation, self.cycles});
+        // The cycle in which it ran may already have been counted, and the next one loses it.
+        self.freed.push_back({identity, self.SlotOf(identity).generation, self.cycles + 2});
     } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, the number is not used again.
         return 0;
     }
@@ -111,22 +115,22 @@ void Holdings::Wait(lua_State* thread, const Waiting& entry) {
     lua_rawset(thread, -3);
     lua_pop(thread, 1);
     waiting.push_back(entry);
-    if (entry.identity != 0) slots[entry.identity].waits = true;
+    if (entry.identity != 0) SlotOf(entry.identity).waits = true;
     ++waited;
 }
 
 void Holdings::SetIdentity(lua_State* thread, std::uint32_t identity, int slot) {
     lua_pushvalue(thread, slot);
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities);
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[TableOf(identity)]);
     lua_insert(thread, -2);
-    lua_rawseti(thread, -2, static_cast<int>(identity));
+    lua_rawseti(thread, -2, IndexOf(identity));
     lua_pop(thread, 1);
 }
 
 void Holdings::FreeIdentities(std::size_t most) {
-    for (; most > 0 && freedStart < freed.size() && freed[freedStart].cycle + cyclesToForget <= cycles; --most) {
+    for (; most > 0 && freedStart < freed.size() && freed[freedStart].due <= cycles; --most) {
         const Freed& entry = freed[freedStart++];
-        const Slot& slot = slots[entry.identity];
+        const Slot& slot = SlotOf(entry.identity);
         if (slot.generation == entry.generation && !slot.waits) Forget(entry.identity);
     }
     if (freedStart == freed.size()) {
@@ -138,24 +142,72 @@ void Holdings::FreeIdentities(std::size_t most) {
     }
 }
 
+/// A scene object's or a component's userdata, which the cycle whose finaliser this is has cleared from its table of
+/// turns, moves to the first table, which loses it in the next cycle and not only at that table's next turn. Answers
+/// its new number, or the old one for want of memory.
+std::uint32_t Holdings::MoveToFirst(std::uint32_t identity) {
+    std::uint32_t moved = 0;
+    try {
+        moved = NewIdentity(0);
+    } catch (...) {  // NOLINT(bugprone-empty-catch)
+        return identity;
+    }
+    const Key key = SlotOf(identity).key;
+    SlotOf(moved).key = key;
+    if (const auto found = known.find(key); found != known.end() && found->second == identity) found->second = moved;
+    Forget(identity);
+    return moved;
+}
+
+std::uint32_t Holdings::NewIdentity(int table) {
+    std::vector<std::uint32_t>& free = freeIdentities[table];
+    if (free.empty()) {
+        slots[table].emplace_back();
+        return static_cast<std::uint32_t>((slots[table].size() - 1) * (1 + turns) + table);
+    }
+    const std::uint32_t identity = free.back();
+    free.pop_back();
+    return identity;
+}
+
 void Holdings::Forget(std::uint32_t identity) {
-    Slot& slot = slots[identity];
+    Slot& slot = SlotOf(identity);
     // A userdata made for the object since stands for it now.
     if (const auto found = known.find(slot.key); found != known.end() && found->second == identity) known.erase(found);
     slot.key = {};
     slot.waits = false;
     ++slot.generation;
     try {
-        freeIdentities.push_back(identity);
+        freeIdentities[TableOf(identity)].push_back(identity);
     } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, the number is not used again.
     }
 }
 
 void Holdings::Collect(lua_State* thread) {
     const std::uint64_t before = waited;
+    SetWeakness(thread, true);
     lua_gc(thread, LUA_GCCOLLECT, 0);
-    if (waited != before) lua_gc(thread, LUA_GCCOLLECT, 0);  // What waits is let go of by the cycle after.
+    if (waited != before) {  // What waits is let go of by the cycle after.
+        SetWeakness(thread, true);
+        lua_gc(thread, LUA_GCCOLLECT, 0);
+    }
+    SetWeakness(thread, false);
     FreeIdentities(freed.size());
+}
+
+/// Sets the mode of each table of identities, for the cycle to come: weak values for all, or for the first and the one
+/// whose turn it is. Allocates nothing.
+void Holdings::SetWeakness(lua_State* thread, bool allWeak) {
+    for (int table = 0; table <= turns; ++table) {
+        lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[table]);
+        lua_getmetatable(thread, -1);
+        if (allWeak || table == 0 || static_cast<std::uint64_t>(table - 1) == cycles % turns)
+            lua_pushliteral(thread, "v");
+        else
+            lua_pushnil(thread);
+        lua_setfield(thread, -2, "__mode");
+        lua_pop(thread, 2);
+    }
 }
 
 void Holdings::OverCollectGarbage() {
@@ -212,8 +264,8 @@ int Holdings::CollectGarbage(lua_State* thread) {
 bool Holdings::PushKnown(lua_State* thread, const Engine::Type& type, void* object) {
     const auto found = known.find({&type, object});
     if (found == known.end()) return false;
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities);
-    lua_rawgeti(thread, -1, static_cast<int>(found->second));
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[TableOf(found->second)]);
+    lua_rawgeti(thread, -1, IndexOf(found->second));
     lua_remove(thread, -2);
     // The address may be that of an object destroyed earlier.
     auto* box = static_cast<Box*>(lua_touserdata(thread, -1));
@@ -238,15 +290,13 @@ void Holdings::Remember(lua_State* thread, Box& box) {
     std::uint32_t identity = 0;
     if (!box.Holds() && found != known.end()) {
         identity = found->second;  // One that holds nothing stands for a process-wide object, which keeps its number.
-    } else if (!freeIdentities.empty()) {
-        identity = freeIdentities.back();
-        freeIdentities.pop_back();
     } else {
-        identity = static_cast<std::uint32_t>(slots.size());
-        slots.emplace_back();
+        const bool inTurns = box.kind == Box::Kind::Borrowed && (box.type->IsA(Engine::TypeOf<Engine::SceneObject>()) ||
+                                                                 box.type->IsA(Engine::TypeOf<Engine::Component>()));
+        identity = NewIdentity(inTurns ? 1 + static_cast<int>(turnsTaken++ % turns) : 0);
     }
-    slots[identity].key = key;
-    slots[identity].waits = false;
+    SlotOf(identity).key = key;
+    SlotOf(identity).waits = false;
     known[key] = identity;
     box.identity = identity;
     SetIdentity(thread, identity, -1);
@@ -262,24 +312,19 @@ void Holdings::Settle(lua_State* thread) {
     // the old one; walking and setting run none.
     lua_rawgeti(thread, LUA_REGISTRYINDEX, waitingTable);
     NewWeakTable(thread, static_cast<int>(waiting.size()), "k");
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities);
     std::vector<Waiting> kept;
     kept.reserve(waiting.size());
     std::vector<bool> stays(waiting.size());
     visits += waiting.size();
-    for (lua_pushnil(thread); lua_next(thread, -4) != 0; lua_pop(thread, 1)) {
+    for (lua_pushnil(thread); lua_next(thread, -3) != 0; lua_pop(thread, 1)) {
         const auto index = static_cast<std::size_t>(lua_tonumber(thread, -1));
         stays[index] = true;
         lua_pushvalue(thread, -2);
         lua_pushnumber(thread, static_cast<double>(kept.size()));
-        lua_rawset(thread, -6);
-        if (const std::uint32_t identity = waiting[index].identity; identity != 0) {
-            lua_pushvalue(thread, -2);
-            lua_rawseti(thread, -4, static_cast<int>(identity));
-        }
+        lua_rawset(thread, -5);
+        if (const std::uint32_t identity = waiting[index].identity; identity != 0) SetIdentity(thread, identity, -2);
         kept.push_back(waiting[index]);
     }
-    lua_pop(thread, 1);
     lua_rawseti(thread, LUA_REGISTRYINDEX, waitingTable);
     lua_pop(thread, 1);
 

@@ -15,19 +15,20 @@ namespace Script {
 struct Box;
 
 /// The userdata of one Lua state that stand for native objects, and what they hold. One native object is one userdata
-/// while Lua keeps it: each lies in one table with weak values, under a small whole number (which Lua keeps in an
-/// array), found from the object through a map. One that holds (an engine object among its holders, or a share of a
+/// while Lua keeps it: each lies in a table of identities, under a small whole number, found from the object through
+/// a map (see `turns`). One that holds (an engine object among its holders, or a share of a
 /// native object) has a finaliser, which lets go of what it held in the cycle in which Lua found it unreachable, so
-/// that a cycle costs in proportion to what was freed, spread over the collector's steps as its finalisers are, and a
-/// full collection lets go of all at once.
+/// that a cycle costs in proportion to what was freed, spread over the collector's steps as its finalisers are: within
+/// two cycles of the drop, the one in progress included, and within five for a scene object or a component (see
+/// `turns`); a full collection lets go of all at once, in one cycle.
 ///
 /// Lua runs a userdata's finaliser only once, and a weak table then loses it, even if something still reaches it: a
 /// key of a script's weak-keyed table, which Lua keeps until the next cycle, or what a script's own finaliser brought
-/// back. So a finaliser puts an engine object's userdata back under its number until the next cycle, and one that is
-/// fetched again meanwhile holds once more, until Lua frees it. And once a script has given a userdata a finaliser of
-/// its own, which may bring anything back, finalisers let go of nothing themselves: each userdata waits, holding, in a
-/// table with weak keys until Lua frees it, which each cycle looks at (and a full collection then runs a second
-/// cycle where the first finalised any). Main thread only.
+/// back. So a finaliser puts an engine object's userdata back in the first table until the next cycle, and one that is
+/// fetched again meanwhile holds once more, until Lua frees it. And once a script has given a userdata a
+/// finaliser of its own, which may bring anything back, finalisers let go of nothing themselves: each userdata waits,
+/// holding, in a table with weak keys until Lua frees it, which each cycle looks at (and a full collection then runs a
+/// second cycle where the first finalised any). Main thread only.
 class Holdings {
 public:
     explicit Holdings(lua_State* lua) : lua(lua) {}
@@ -90,7 +91,7 @@ private:
     struct Freed {
         std::uint32_t identity;
         std::uint32_t generation;
-        std::uint64_t cycle;
+        std::uint64_t due;  ///< The count of cycles by which its userdata is surely gone from its table.
     };
 
     /// What a userdata that waits holds.
@@ -109,16 +110,31 @@ private:
     void Release(const Waiting& entry);
     void SetIdentity(lua_State* thread, std::uint32_t identity, int slot);
     void FreeIdentities(std::size_t most);
+    std::uint32_t NewIdentity(int table);
+    std::uint32_t MoveToFirst(std::uint32_t identity);
     void Forget(std::uint32_t identity);
 
     lua_State* const lua;
-    int identities = 0;  ///< In the registry: from each number to its userdata, with weak values.
+    // Each number is an index from 1 on, times the number of tables, plus its table, which Lua keeps as an array. A
+    // cycle clears all of a table with weak values in one step. Scene objects and components, whose holders nothing
+    // counts on (the scene reaches them anyway) and of which scripts may keep many, lie in the tables that take turns
+    // at having weak values, one in each cycle, and keep their userdata until their turn. The first has weak values in
+    // every cycle: there lie assets, which are freed once nothing holds them, shared objects, whose memory Lua does not
+    // see, and process-wide objects. A full collection makes them all weak.
+    static constexpr int turns = 4;
+    static int TableOf(std::uint32_t identity) { return static_cast<int>(identity % (1 + turns)); }
+    static int IndexOf(std::uint32_t identity) { return static_cast<int>(identity / (1 + turns)); }
+    Slot& SlotOf(std::uint32_t identity) { return slots[TableOf(identity)][IndexOf(identity)]; }
+    void SetWeakness(lua_State* thread, bool allWeak);
+
+    int identities[1 + turns] = {};  ///< In the registry: from each index to its userdata.
     std::unordered_map<Key, std::uint32_t, HashKey> known;
-    std::vector<Slot> slots{1};  ///< By number, from 1.
-    std::vector<std::uint32_t> freeIdentities;
-    std::vector<Freed> freed;    ///< In the order of their finalisers.
-    std::size_t freedStart = 0;  ///< Those before it are free already.
-    int waitingTable = 0;        ///< In the registry: waiting userdata to their index in `waiting`, with weak keys.
+    std::vector<Slot> slots[1 + turns];  ///< Of each table, by index, from 1.
+    std::vector<std::uint32_t> freeIdentities[1 + turns];
+    std::uint32_t turnsTaken = 0;  ///< By the new numbers of scene objects and components.
+    std::vector<Freed> freed;      ///< In the order of their finalisers.
+    std::size_t freedStart = 0;    ///< Those before it are free already.
+    int waitingTable = 0;          ///< In the registry: waiting userdata to their index in `waiting`, with weak keys.
     std::vector<Waiting> waiting;
     std::uint64_t waited = 0;  ///< How many userdata have begun to wait.
     bool scriptFinalisers = false;

@@ -284,15 +284,16 @@ TEST_F(BindingTest, LettingGoCostsWhatWasFreedNotWhatIsHeld) {
     }
 }
 
-// Between full collections, the collector's own cycles let go of what freed values held, of every kind of engine
-// object alike, within the cycle that finds the value unreachable and the one in progress before it.
+// Between full collections, the collector's own cycles let go of what freed values held, whichever table of
+// identities each value lies in: within the cycle that finds it unreachable and the one in progress for assets, which
+// are freed once nothing holds them, and within a few more for scene objects and components.
 TEST_F(BindingTest, TheCollectorsOwnCyclesLetGoOfFreedValues) {
-    const std::function<Object&()> kinds[] = {
-        []() -> Object& { return SceneObject::Create("dropped"); },
-        []() -> Object& { return SceneObject::Create("parent").GetTransform(); },
-        []() -> Object& { return Create<Texture>(); },
+    const std::pair<std::function<Object&()>, int> kinds[] = {
+        {[]() -> Object& { return SceneObject::Create("dropped"); }, 6},
+        {[]() -> Object& { return SceneObject::Create("parent").GetTransform(); }, 6},
+        {[]() -> Object& { return Create<Texture>(); }, 3},
     };
-    for (const auto& make : kinds) {
+    for (const auto& [make, cycles] : kinds) {
         std::vector<Object*> objects;
         for (int i = 0; i < 8; ++i) {
             objects.push_back(&make());
@@ -300,8 +301,8 @@ TEST_F(BindingTest, TheCollectorsOwnCyclesLetGoOfFreedValues) {
         }
         Lua("dropped = nil");
         const std::uint64_t start = State().CollectionCycles();
-        while (State().CollectionCycles() < start + 3) State().StepGarbage(64);
-        for (Object* object : objects) EXPECT_EQ(HoldersOf(*object).scriptValues, 0u) << objects.front()->GetName();
+        while (State().CollectionCycles() < start + cycles) State().StepGarbage(64);
+        for (Object* object : objects) EXPECT_EQ(HoldersOf(*object).scriptValues, 0u) << cycles;
     }
 }
 
