@@ -89,7 +89,8 @@ void AssetMgr::LoadModel(const std::string& path, JobCallback callback) {
 void AssetMgr::ClearModel() { Lasting<Models>().ModelDic.clear(); }
 
 std::shared_ptr<Admission> AssetMgr::Admit(const std::shared_ptr<WebRequest>& reply, const FileVdataInfo& entry) {
-    return Admission::OfReply(reply, DataPath() + entry.bundleName, {entry.bundleName, entry.vData});
+    return Admission::OfReply(reply, DataPath() + entry.bundleName, {entry.bundleName, entry.vData},
+                              BodyKind::Named(entry.bundleName));
 }
 
 bool AssetMgr::StoreDownload(Admission& admitted, const FileVdataInfo& entry, std::string_view logPrefix) {

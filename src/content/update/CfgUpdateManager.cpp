@@ -171,7 +171,7 @@ Routine CfgUpdateManager::DownloadFile(std::string url, std::string file, Action
 
     if (request->Failed()) Log::Warning("{} could not be fetched: {}", url, request->GetError());
     std::shared_ptr<Admission> admission;
-    if (!request->Failed()) co_await (admission = Admission::OfReply(request, file, {}));
+    if (!request->Failed()) co_await (admission = Admission::OfReply(request, file, {}, BodyKind::Archive));
     bool stored = false;
     std::string lack;
     if (admission && admission->Admitted()) {

@@ -5,7 +5,6 @@
 #include "content/downloads/Admission.h"
 #include "content/screens/NetErrorUI.h"
 #include "content/update/Road.h"
-#include "content/update/Version.h"
 #include "core/util/Util.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
@@ -35,10 +34,7 @@ std::shared_ptr<WebRequest> Get(const std::string& url, int timeout) {
     return request->Send();
 }
 
-bool IsVersionRange(std::string_view text) {
-    const std::vector<std::string> ends = Text::Split(text, '-');
-    return ends.size() == 2 && Version::Parse(ends[0]) && Version::Parse(ends[1]);
-}
+bool IsVersionRange(std::string_view text) { return BodyKind(BodyKind::Versions).Refusal(text).empty(); }
 
 void PrepareDownload(const std::string& url, const std::string& file) {
     Log::Info("DownloadFile:>{}", url);
@@ -85,6 +81,12 @@ Routine UpdateManager::RequestText(std::string url, std::shared_ptr<Define::Down
 }
 
 Routine UpdateManager::DownloadFile(std::string url, std::string file, bool withProgress, int timeout) {
+    const BodyKind kind = BodyKind::Named(file);
+    return DownloadFileAs(std::move(url), std::move(file), kind, withProgress, timeout);
+}
+
+Routine UpdateManager::DownloadFileAs(std::string url, std::string file, BodyKind kind, bool withProgress,
+                                      int timeout) {
     for (;;) {
         PrepareDownload(url, file);
         if (withProgress) Util::UpdateLoadingProgress(0, 1, true);
@@ -92,7 +94,7 @@ Routine UpdateManager::DownloadFile(std::string url, std::string file, bool with
         if (withProgress) co_await FollowProgress(request);
         co_await request;
         if (!request->Failed()) {
-            const auto admission = Admission::OfReply(request, file, {});
+            const auto admission = Admission::OfReply(request, file, {}, kind);
             co_await admission;
             if (admission->Admitted()) {
                 std::string lack;
@@ -129,18 +131,19 @@ Routine UpdateManager::FollowProgress(std::shared_ptr<WebRequest> request) {
 
 Routine UpdateManager::DownloadFileWithoutCheck(std::string url, std::string file, int timeout, int count,
                                                 Action stored) {
-    return DownloadListedFile(std::move(url), std::move(file), timeout, count, {}, std::move(stored));
+    const BodyKind kind = BodyKind::Named(file);
+    return DownloadListedFile(std::move(url), std::move(file), timeout, count, {}, kind, std::move(stored));
 }
 
 Routine UpdateManager::DownloadListedFile(std::string url, std::string file, int timeout, int count, ListedFile listed,
-                                          Action stored) {
+                                          BodyKind kind, Action stored) {
     for (;; ++count) {
         PrepareDownload(url, file);
         if (count >= boundedAttempts) co_return Log::Error("DownloadFileWithoutCheck Error:{}", url);
         const auto request = Get(url, timeout);
         co_await request;
         if (request->Failed()) continue;
-        const auto admission = Admission::OfReply(request, file, listed);
+        const auto admission = Admission::OfReply(request, file, listed, kind);
         co_await admission;
         if (!admission->Admitted()) continue;
         Road::Store(*admission, *request);

@@ -70,7 +70,7 @@ TEST_F(DownloaderTest, WhateverTheServerDoesTheFileIsTheServers) {
         services.web.AddFault(fault);
         Files::Write(Target(name), "good until replaced");
         if (!partial.empty()) Files::Write(Target(name) + ".temp", partial);
-        downloader.ExpectDigest(Target(name), {name, Md5::Hex(content)});
+        downloader.ExpectDigest(Target(name), {name, Md5::Hex(content)}, BodyKind::Unknown);
         Request(name, DownLevel::Low);
     }
     ASSERT_TRUE(StepUntil([&] {
@@ -128,7 +128,7 @@ TEST_F(DownloaderTest, HighEvictsTheOldestLowThenMiddleAndTheEvictedResumes) {
 
 TEST_F(DownloaderTest, HighDoesNotEvictAFileThatHasArrivedButIsNotYetStored) {
     services.web.AddFault({.kind = Fault::Stall, .path = "/l", .offset = 300});
-    downloader.ExpectDigest(Target("c"), {"c", Md5::Hex(content)});
+    downloader.ExpectDigest(Target("c"), {"c", Md5::Hex(content)}, BodyKind::Unknown);
     Request("c", DownLevel::Low);
     for (int i = 0; i < 9; ++i) Request(fmt::format("l{}", i), DownLevel::Low);
     ASSERT_TRUE(StepUntil([&] { return Files::Read(Target("c") + ".temp") == content; }));
