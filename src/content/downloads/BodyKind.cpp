@@ -61,7 +61,7 @@ bool IsVersionRange(std::string_view text) {
 
 /// `whole` is the body, or only its beginning for the kinds that are opened by `open` or need no more.
 std::string Check(BodyKind kind, std::uint64_t size, std::string_view whole, const std::function<Zip::Reader()>& open) {
-    const std::string empty = kind.empty == BodyKind::Empty::Valid ? "" : "empty";
+    std::string empty = kind.empty == BodyKind::Empty::Valid ? "" : "empty";
     if (size == 0) return empty;
     if (kind.of != BodyKind::Page && BodyKind::IsPage(whole)) return "a web page";
     try {
