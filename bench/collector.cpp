@@ -1,7 +1,11 @@
 // The scripts' collector with many engine objects held by Lua, against the same heap holding plain tables instead.
 
 #include <ctime>
+#include <fstream>
 
+#include <unistd.h>
+
+#include "engine/base/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "script/State.h"
 #include "support/Ratio.h"
@@ -10,22 +14,39 @@ using namespace Engine;
 
 namespace {
 
-constexpr int held = 50'000;
+constexpr int rounds = 7;
 
-/// A bound state whose global `held` lists so many engine objects, or as many plain tables.
-std::shared_ptr<Script::State> Heap(bool ofObjects) {
+/// So many scene objects, made once, whose values the heaps of engine values hold.
+const std::vector<SceneObject*>& Houses(int count) {
+    static std::vector<SceneObject*> houses;
+    static SceneObject& town = SceneObject::Create("town");
+    while (static_cast<int>(houses.size()) < count)
+        houses.push_back(&SceneObject::Create(fmt::format("house{}", houses.size() + 1), &town.GetTransform()));
+    return houses;
+}
+
+std::shared_ptr<Script::State> NewState() {
     auto lua = std::make_shared<Script::State>(std::make_shared<Script::FileLoader>());
     lua->Bind();
+    return lua;
+}
+
+/// Sets the global `held` to a list of so many engine objects' values, or of as many plain tables.
+void Fill(Script::State& lua, bool ofObjects, int count) {
     if (ofObjects) {
-        const Script::Table list = lua->NewTable();
-        SceneObject& town = SceneObject::Create("town");
-        for (int i = 1; i <= held; ++i)
-            list.Set(i, &SceneObject::Create(fmt::format("house{}", i), &town.GetTransform()));
-        lua->Globals().Set("held", list);
+        const Script::Table list = lua.NewTable();
+        const std::vector<SceneObject*>& houses = Houses(count);
+        for (int i = 1; i <= count; ++i) list.Set(i, houses[i - 1]);
+        lua.Globals().Set("held", list);
     } else {
-        lua->DoString(fmt::format("held = {{}} for i = 1, {} do held[i] = {{}} end", held));
+        lua.DoString(fmt::format("held = {{}} for i = 1, {} do held[i] = {{}} end", count));
     }
-    lua->CollectGarbage();
+    lua.CollectGarbage();
+}
+
+std::shared_ptr<Script::State> Heap(bool ofObjects, int count) {
+    auto lua = NewState();
+    Fill(*lua, ofObjects, count);
     return lua;
 }
 
@@ -35,11 +56,12 @@ double CpuMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// The most processor time, in milliseconds, that one of the collector's smallest steps took in a whole cycle.
-double LongestStep(Script::State& lua) {
+/// The most processor time, in milliseconds, that one of the collector's smallest steps took until so many more
+/// cycles had ended, counting from the first that ends.
+double LongestStep(Script::State& lua, int cycles) {
     const std::uint64_t cycle = lua.CollectionCycles();
     double longest = 0;
-    while (lua.CollectionCycles() < cycle + 2) {  // From wherever the first stands, one whole cycle.
+    while (lua.CollectionCycles() < cycle + 1 + cycles) {
         const double start = CpuMilliseconds();
         lua.StepGarbage(0);
         if (lua.CollectionCycles() > cycle) longest = std::max(longest, CpuMilliseconds() - start);
@@ -47,19 +69,17 @@ double LongestStep(Script::State& lua) {
     return longest;
 }
 
-/// The longest steps of both heaps, taking turns, and the least of each, since the machine can only add time.
-void ReportLongestStep(Script::State& objects, Script::State& tables) {
-    double subject = 1e9, yardstick = 1e9;
-    for (int round = 0; round < 7; ++round) {
-        subject = std::min(subject, LongestStep(objects));
-        yardstick = std::min(yardstick, LongestStep(tables));
+/// The least of several rounds of each, taking turns, since the machine can only add time.
+void ReportLeast(const std::string& subjectName, const std::function<double()>& subject,
+                 const std::string& yardstickName, const std::function<double()>& yardstick, double target) {
+    double least = 1e9, leastYardstick = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        least = std::min(least, subject());
+        leastYardstick = std::min(leastYardstick, yardstick());
     }
-    constexpr double target = 1.3;
-    const double ratio = subject / yardstick;
-    fmt::print(
-        "| The longest step of the collector, 50,000 engine objects held ({:.3f} ms) | 50,000 plain tables "
-        "({:.3f} ms) | {:.2f} | {} | {} |\n",
-        subject, yardstick, ratio, target, ratio <= target ? "met" : "**missed**");
+    const double ratio = least / leastYardstick;
+    fmt::print("| {} ({:.3f} ms) | {} ({:.3f} ms) | {:.2f} | {} | {} |\n", subjectName, least, yardstickName,
+               leastYardstick, ratio, target, ratio <= target ? "met" : "**missed**");
 }
 
 Bench::Body Collecting(std::shared_ptr<Script::State> lua) {
@@ -68,11 +88,92 @@ Bench::Body Collecting(std::shared_ptr<Script::State> lua) {
     };
 }
 
+/// Each collection follows the drop of one engine object's value.
+Bench::Body CollectingAfterADrop(std::shared_ptr<Script::State> lua) {
+    return [=](benchmark::State& run) {
+        static SceneObject& dropped = SceneObject::Create("dropped");
+        for (auto _ : run) {
+            run.PauseTiming();
+            lua->Globals().Set("dropped", &dropped);
+            lua->Globals().Set("dropped", nullptr);
+            run.ResumeTiming();
+            lua->CollectGarbage();
+        }
+    };
+}
+
+/// The longest step in the cycles after the values of so many engine objects, or as many plain tables, are dropped
+/// at once, until whatever they held has been let go of.
+std::function<double()> Dropping(Script::State& lua, bool ofObjects, int count) {
+    return [&lua, ofObjects, count] {
+        Fill(lua, ofObjects, count);
+        lua.DoString("held = nil");
+        return LongestStep(lua, 3);
+    };
+}
+
+std::string Count(int count) { return count == 50'000 ? "50,000" : "100,000"; }
+
+void RegisterHeld(int count) {
+    const auto objects = Heap(true, count), tables = Heap(false, count);
+    Bench::Compare({fmt::format("A full collection, {} engine objects held by Lua", Count(count)), Collecting(objects)},
+                   {fmt::format("{} plain tables", Count(count)), Collecting(tables)}, 1.3);
+    ReportLeast(
+        fmt::format("The longest step of the collector, {} engine objects held", Count(count)),
+        [=] { return LongestStep(*objects, 1); }, fmt::format("{} plain tables", Count(count)),
+        [=] { return LongestStep(*tables, 1); }, 1.3);
+}
+
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// A script that makes and destroys 50 scene objects a frame, each with a sprite renderer: the highest Lua heap and
+/// resident memory over the first 100,000 objects, and over the 900,000 after them.
+void ReportChurn() {
+    const auto lua = NewState();
+    const Script::Function churn = lua->DoString(R"(
+        return function()
+            for i = 1, 50 do
+                local object = Engine.SceneObject.New("churned")
+                object:AddComponent(Engine.SpriteRenderer)
+                Engine.Object.Destroy(object)
+            end
+            return collectgarbage("count")
+        end
+    )")
+                                       .front()
+                                       .As<Script::Function>();
+    double heap[2] = {}, resident[2] = {};
+    for (int frame = 0; frame < 20'000; ++frame) {
+        const double kilobytes = churn.Call<double>();
+        Loop::RunFrame();
+        const int part = frame < 2'000 ? 0 : 1;
+        heap[part] = std::max(heap[part], kilobytes / 1024);
+        resident[part] = std::max(resident[part], static_cast<double>(ResidentBytes()) / (1 << 20));
+    }
+    for (const auto& [what, mark] : {std::pair{"Lua heap", heap}, std::pair{"Resident memory", resident}}) {
+        const double ratio = mark[1] / mark[0];
+        fmt::print(
+            "| {}, highest over the 900,000 scene objects made and destroyed after the first ({:.1f} MB) | over the "
+            "first 100,000 ({:.1f} MB) | {:.2f} | 1.1 | {} |\n",
+            what, mark[1], mark[0], ratio, ratio <= 1.1 ? "met" : "**missed**");
+    }
+}
+
 }  // namespace
 
 void Bench::Register() {
-    const auto objects = Heap(true), tables = Heap(false);
-    Compare({"A full collection, 50,000 engine objects held by Lua", Collecting(objects)},
-            {"50,000 plain tables", Collecting(tables)}, 1.3);
-    ReportLongestStep(*objects, *tables);
+    for (const int count : {50'000, 100'000}) RegisterHeld(count);
+    const auto objects = Heap(true, 50'000);
+    Compare({"A full collection right after one engine object's value was dropped, 50,000 held",
+             CollectingAfterADrop(objects)},
+            {"with none dropped", Collecting(objects)}, 1.3);
+    const auto dropping = NewState(), droppingTables = NewState();
+    ReportLeast("The longest step after 50,000 engine values are dropped", Dropping(*dropping, true, 50'000),
+                "50,000 plain tables dropped", Dropping(*droppingTables, false, 50'000), 3);
+    ReportChurn();
 }

@@ -28,7 +28,7 @@ std::string WriteArchive() {
 
 Bench::Body IntoEmptyFolder(std::function<void(const std::string&)> unpack) {
     return [=](benchmark::State& run) {
-        const std::string folder = Bench::Folder() + "/out";
+        const std::string folder = Bench::Folder() + "/data/Tessary/Scripts";  // As the game unpacks.
         for (auto _ : run) {
             run.PauseTiming();
             Files::Remove(folder);

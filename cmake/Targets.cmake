@@ -5,8 +5,12 @@ function(tessary_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Every library waits for this check, so an include that points the wrong way fails the build.
+# Every library waits for these checks, so an include that points the wrong way, or a write into the data folder that
+# goes around the store, fails the build.
 add_custom_target(include_order COMMAND ${PROJECT_SOURCE_DIR}/tools/check-includes)
+add_custom_target(store_door COMMAND ${PROJECT_SOURCE_DIR}/tools/check-store)
+# And this one, so that no road decides by itself which copy of a file is current.
+add_custom_target(copy_choice COMMAND ${PROJECT_SOURCE_DIR}/tools/check-copies)
 
 # tessary_library(name FOLDERS ... [EXCEPT regex] [USES our targets] [WRAPS system libraries])
 function(tessary_library name)
@@ -17,7 +21,7 @@ function(tessary_library name)
     endif()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_WRAPS})
-    add_dependencies(${name} include_order)
+    add_dependencies(${name} include_order store_door copy_choice)
 endfunction()
 
 # Lets the target's sources include a text file below src/ as a string literal: #include "<path>.inc".

@@ -131,7 +131,7 @@ void Binder::MakeMetatables(lua_State* lua, const Type& type) {
     lua_pushliteral(lua, "v");
     lua_setfield(lua, -2, "__mode");
     lua_setmetatable(lua, -2);
-    made.knownValues = luaL_ref(lua, LUA_REGISTRYINDEX);
+    made.enumValues = luaL_ref(lua, LUA_REGISTRYINDEX);
 
     made.classTable = Slot(type).classTable;
     Slot(type) = made;

@@ -28,9 +28,9 @@ public:
         lua_setmetatable(lua, -2);
     }
 
-    /// The weak table of that type's userdata, which makes one object one Lua value.
-    void PushKnownValues(lua_State* lua, const Engine::Type& type) {
-        lua_rawgeti(lua, LUA_REGISTRYINDEX, TablesOf(lua, type).knownValues);
+    /// The weak table of an enumeration's userdata, by value, which makes each member one Lua value.
+    void PushEnumValues(lua_State* lua, const Engine::Type& type) {
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, TablesOf(lua, type).enumValues);
     }
 
     /// What a closure, or an entry of a member table, stands for.
@@ -50,7 +50,7 @@ private:
     struct Tables {
         int metatable = 0;
         int holdingMetatable = 0;  ///< The same, with the finaliser of `Holdings`.
-        int knownValues = 0;
+        int enumValues = 0;
         int classTable = 0;
     };
 

@@ -21,7 +21,8 @@ struct Box {
     }
 
     static Box& Push(lua_State* lua, const Engine::Type& type, Kind kind, std::size_t payloadSize) {
-        Box& box = *new (lua_newuserdata(lua, sizeof(Box) + payloadSize)) Box{0, &type, nullptr, {}, kind, false, 0};
+        Box& box =
+            *new (lua_newuserdata(lua, sizeof(Box) + payloadSize)) Box{0, &type, nullptr, {}, kind, false, false, 0};
         box.mark = box.ExpectedMark();
         return box;
     }
@@ -30,7 +31,12 @@ struct Box {
     void* Object() const { return guard.id == 0 || guard.IsAlive() ? object : nullptr; }
 
     void* Payload() { return this + 1; }
-    std::shared_ptr<void>& Owner() { return **static_cast<std::shared_ptr<void>**>(Payload()); }
+    /// Of a shared one: empty once its finaliser has let go of it.
+    const std::shared_ptr<void>& Owner() {
+        static const std::shared_ptr<void> none;
+        return OwnerPointer() ? *OwnerPointer() : none;
+    }
+    std::shared_ptr<void>*& OwnerPointer() { return *static_cast<std::shared_ptr<void>**>(Payload()); }
 
     std::uintptr_t ExpectedMark() const { return reinterpret_cast<std::uintptr_t>(this) ^ 0x9E3779B97F4A7C15u; }
 
@@ -43,7 +49,8 @@ struct Box {
     Engine::Handle guard;
     Kind kind;
     bool finalised = false;      ///< For one that holds: its finaliser has run (see `Holdings`).
-    std::uint32_t identity = 0;  ///< For one that holds.
+    bool released = false;       ///< And it has let go of what it held.
+    std::uint32_t identity = 0;  ///< Its number among the identities of `Holdings`; 0 for a copy.
 };
 
 static_assert(sizeof(Box) == 5 * sizeof(void*), "every Lua value of the binding carries a box");

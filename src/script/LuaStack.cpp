@@ -90,7 +90,7 @@ void LuaStack::PushCopy(const Type& type, const void* value, std::size_t size) {
 }
 
 void LuaStack::PushEnum(const Type& type, std::int64_t value) {
-    interpreter.binder.PushKnownValues(lua, type);
+    interpreter.binder.PushEnumValues(lua, type);
     lua_pushnumber(lua, static_cast<double>(value));
     lua_rawget(lua, -2);
     if (lua_isnil(lua, -1)) {
@@ -103,39 +103,12 @@ void LuaStack::PushEnum(const Type& type, std::int64_t value) {
     lua_remove(lua, -2);
 }
 
-/// Pushes the userdata that already stands for the object, or else the table in which to `Remember` a new one.
-bool LuaStack::PushKnown(const Type& type, void* object) {
-    interpreter.binder.PushKnownValues(lua, type);
-    lua_pushnumber(lua, static_cast<double>(reinterpret_cast<std::uintptr_t>(object)));
-    lua_rawget(lua, -2);
-    // The address may be that of an object destroyed earlier.
-    const auto* box = static_cast<const Box*>(lua_touserdata(lua, -1));
-    const bool known = box && box->Object();
-    lua_remove(lua, known ? -2 : -1);
-    return known;
-}
-
-void LuaStack::Remember(Box& box) {
-    interpreter.binder.SetMetatable(lua, box);
-    lua_pushnumber(lua, static_cast<double>(reinterpret_cast<std::uintptr_t>(box.object)));
-    lua_pushvalue(lua, -2);
-    lua_rawset(lua, -4);
-    lua_remove(lua, -2);
-}
-
 void LuaStack::PushBorrowed(const Type& type, void* object, Engine::Handle guard) {
     Holdings& holdings = interpreter.holdings;
-    if (guard.id == 0) {
-        if (PushKnown(type, object)) return;
-        Box& box = Box::Push(lua, type, Box::Kind::Borrowed, 0);
-        box.object = object;
-        return Remember(box);
-    }
     if (holdings.PushKnown(lua, type, object)) return;
     Box& box = Box::Push(lua, type, Box::Kind::Borrowed, 0);
     box.object = object;
     box.guard = guard;
-    holdings.Add(guard);
     interpreter.binder.SetMetatable(lua, box);
     holdings.Remember(lua, box);
 }

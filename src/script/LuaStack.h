@@ -62,8 +62,6 @@ public:
 
 private:
     const Engine::Type* TypeOfTable(int slot) const;
-    bool PushKnown(const Engine::Type& type, void* object);
-    void Remember(Box& box);
 };
 
 }  // namespace Script

@@ -265,11 +265,12 @@ TEST_F(BindingTest, LettingGoCostsWhatWasFreedNotWhatIsHeld) {
 }
 
 // Between full collections, the collector's own cycles let go of what freed values held, whichever table of
-// identities each value lies in: at once for assets, which are freed once nothing holds them, and within a few
-// cycles for scene objects.
+// identities each value lies in: within the cycle that finds it unreachable and the one in progress for assets, which
+// are freed once nothing holds them, and within a few more for scene objects and components.
 TEST_F(BindingTest, TheCollectorsOwnCyclesLetGoOfFreedValues) {
     const std::pair<std::function<Object&()>, int> kinds[] = {
         {[]() -> Object& { return SceneObject::Create("dropped"); }, 6},
+        {[]() -> Object& { return SceneObject::Create("parent").GetTransform(); }, 6},
         {[]() -> Object& { return Create<Texture>(); }, 3},
     };
     for (const auto& [make, cycles] : kinds) {
@@ -282,5 +283,65 @@ TEST_F(BindingTest, TheCollectorsOwnCyclesLetGoOfFreedValues) {
         const std::uint64_t start = State().CollectionCycles();
         while (State().CollectionCycles() < start + cycles) State().StepGarbage(64);
         for (Object* object : objects) EXPECT_EQ(HoldersOf(*object).scriptValues, 0u) << cycles;
+    }
+}
+
+// A full collection is one cycle of the collector, right after a value was dropped too, and lets go of what it held.
+TEST_F(BindingTest, AFullCollectionRunsOnceAndLetsGo) {
+    SceneObject& object = SceneObject::Create("dropped");
+    const std::pair<const char*, std::function<void()>> drops[] = {
+        {"nothing", [] {}},
+        {"an engine object", [&] { SetGlobal("dropped", &object); }},
+        {"a shared object", [&] { Lua("dropped = Pets.Cat.New('dropped')"); }},
+        {"both",
+         [&] {
+             Lua("return function(o) dropped = {o, Pets.Cat.New('dropped')} end")
+                 .front()
+                 .As<Script::Function>()(&object);
+         }},
+    };
+    for (const auto& [what, drop] : drops) {
+        State().CollectGarbage();
+        drop();
+        Lua("dropped = nil");
+        const std::uint64_t start = State().CollectionCycles();
+        Lua("collectgarbage()");
+        EXPECT_EQ(State().CollectionCycles(), start + 1) << what;
+        EXPECT_EQ(HoldersOf(object).scriptValues, 0u) << what;
+    }
+}
+
+// An object's value kept only as a key of a script's weak-keyed table stays the one that a fetch gives while the key
+// is there, and one fetched again then holds its object as long as it is kept.
+TEST_F(BindingTest, AValueKeptOnlyAsAWeakKeyIsTheObjectsValue) {
+    const std::function<Object&()> kinds[] = {
+        []() -> Object& { return SceneObject::Create("kept"); },
+        []() -> Object& { return Create<Texture>(); },
+    };
+    for (const auto& make : kinds) {
+        std::vector<Object*> objects;
+        for (int i = 0; i < 1'000; ++i) objects.push_back(&make());
+        Lua("weak = setmetatable({}, {__mode = 'k'})");
+        const Script::Values keeping = Lua("return function(object) weak[object] = true end");
+        const Script::Values finding = Lua("return function(object) return weak[object] ~= nil end");
+        const auto keep = keeping.front().As<Script::Function>(), found = finding.front().As<Script::Function>();
+        for (Object* object : objects) keep(object);
+        for (int cycle = 0; cycle < 4; ++cycle) {
+            const std::uint64_t start = State().CollectionCycles();
+            while (State().CollectionCycles() == start) State().StepGarbage(64);
+            const auto present =
+                Eval<int>("(function() local n = 0 for _ in pairs(weak) do n = n + 1 end return n end)()");
+            int fetched = 0;
+            for (Object* object : objects) fetched += found.Call<bool>(object);
+            EXPECT_EQ(fetched, present) << objects.front()->GetName() << " cycle " << cycle;
+            if (cycle == 0 && present > 0) Lua("again = next(weak)");
+        }
+        // The one taken back from the table, and fetched since, is kept, as the fetch gives it.
+        const auto again =
+            Lua("return function(object) return rawequal(object, again) end").front().As<Script::Function>();
+        int same = 0;
+        for (Object* object : objects) same += again.Call<bool>(object) && HoldersOf(*object).scriptValues == 1;
+        EXPECT_EQ(same, 1) << objects.front()->GetName();
+        Lua("again = nil");
     }
 }

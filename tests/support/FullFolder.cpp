@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -20,7 +21,7 @@ constexpr std::size_t page = 4096;
 }  // namespace
 
 FullFolder::FullFolder(std::string where, std::size_t freeBytes, Left left)
-    : folder(std::move(where)), filler(folder + "/filler") {
+    : folder(std::move(where)), filler(folder + "/filler"), left(left) {
     const std::string held = folder + ".held";
     std::size_t bytes = 0, entries = 1;
     if (fs::exists(folder)) {
@@ -31,8 +32,8 @@ FullFolder::FullFolder(std::string where, std::size_t freeBytes, Left left)
         fs::rename(folder, held);
     }
     fs::create_directory(folder);
-    const std::string options = fmt::format("size={},nr_inodes={},mode=755", bytes + (std::size_t{4} << 20),
-                                            left == Left::NoEntry ? entries + 64 : std::size_t{1} << 20);
+    options = fmt::format("size={},nr_inodes={},mode=755", bytes + (std::size_t{4} << 20),
+                          left == Left::NoEntry ? entries + 64 : std::size_t{1} << 20);
     mounted = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
     if (fs::exists(held)) {
         fs::copy(held, folder, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
@@ -40,6 +41,10 @@ FullFolder::FullFolder(std::string where, std::size_t freeBytes, Left left)
     }
     if (!mounted) return;
 
+    if (left == Left::ReadOnly) {
+        readOnly = ::mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, options.c_str()) == 0;
+        return;
+    }
     if (left == Left::NoEntry) {
         for (int serial = 0;; ++serial) {
             const int descriptor = ::open(fmt::format("{}-{}", filler, serial).c_str(), O_WRONLY | O_CREAT, 0600);
@@ -67,6 +72,7 @@ FullFolder::~FullFolder() {
 }
 
 void FullFolder::Free() {
+    if (std::exchange(readOnly, false)) ::mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT, options.c_str());
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().filename().string().starts_with("filler")) fs::remove(entry.path());
 }

@@ -99,8 +99,11 @@ struct PlayerTest : Support::EngineTest {
         Contents files;
         for (const std::string& name : Files::ListRecursively(Path("kept")))
             files[name] = Files::Read(Path("kept/" + name));
-        // The splash is fetched on the side, and no start waits for it.
-        std::erase_if(files, [](const auto& file) { return Text::Contains(file.first, "BootUI"); });
+        // The splash is fetched on the side, and no start waits for it. The digests' index names inodes, which are
+        // others in each start, and only spares hashing.
+        std::erase_if(files, [](const auto& file) {
+            return Text::Contains(file.first, "BootUI") || file.first.ends_with("knownDigests.txt");
+        });
         return files;
     }
 
@@ -136,6 +139,8 @@ struct PlayerTest : Support::EngineTest {
             ASSERT_EQ(Play(), 0) << Errors();
             Contents recovered = Kept();
             for (const auto& [name, bytes] : undisturbed) EXPECT_TRUE(recovered[name] == bytes) << name << " differs";
+            // What the killed start had staged is gone, so the folder does not grow from start to start.
+            EXPECT_THAT(Files::ListRecursively(Path("kept/staging")), IsEmpty());
         }
         fmt::print("{} of {} kills met a running player\n", hits, kills);
     }
@@ -212,12 +217,12 @@ TEST_F(PlayerTest, EveryStopOfTheStartUpEndsAScriptRun) {
              WriteFile("kept/Tessary", "");
          },
          "failed: cannot create"},
-        {"an unwritable package version",
+        {"a package version that is a folder, which is removed and written again",
          [&] {
              Files::Remove(Path("kept/Tessary/packageVersion.txt"));
              Files::CreateFolder(Path("kept/Tessary/packageVersion.txt/in"));
          },
-         "failed: [^\n]*packageVersion.txt"},
+         ""},
         {"a game version that is no number",
          [&] {
              const std::string scene = Path("package/Resources/Boot.scene.json");
@@ -375,6 +380,20 @@ TEST_F(PlayerTest, TheHostLogHoldsNoSecret) {
         R"(Velmor.Manager.VelmorSDKManager.New():DoActionSDK('{"token":"hush","password":"hush","user":"ann"}'))");
     ASSERT_EQ(Play({"--host-log", Path("host.log")}), 0) << Errors();
     EXPECT_THAT(Files::Read(Path("host.log")), AllOf(HasSubstr("ann"), Not(HasSubstr("hush"))));
+}
+
+TEST_F(PlayerTest, WhatAKilledRunStagedIsGoneAtTheNextStart) {
+    ASSERT_EQ(Play(), 0) << Errors();
+    const Contents undisturbed = Kept();
+    // As a run killed while it admitted a large download leaves them.
+    for (const char* left :
+         {"big.kelbund.3.admitted.19146-107.part", "big.kelbund.1.admitted", "big.kelbund.0f3a.temp"})
+        WriteFile(std::string("kept/staging/") + left, std::string(1 << 20, 'x'));
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_EQ(Play(), 0) << Errors();
+        EXPECT_THAT(Files::ListRecursively(Path("kept/staging")), IsEmpty());
+        EXPECT_EQ(Kept().size(), undisturbed.size());
+    }
 }
 
 TEST_F(PlayerTest, AFirstStartMayBeKilledAtAnyMoment) { ExpectToSurviveKills(); }

@@ -1,5 +1,6 @@
 #include "camera/tools/TestRig.h"
 
+#include "content/store/DataStore.h"
 #include "core/util/Util.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
@@ -125,7 +126,7 @@ Routine TestRig::Calibrate() {
                     co_await TrySpin(index, {static_cast<float>(i), static_cast<float>(j), static_cast<float>(k)});
         output += DescribeDie(index);
     }
-    Files::Write(Velmor::Utility::Util::DataPath() + "Test.lua", output += lookUpFunction);
+    DataStore::Write(Velmor::Utility::Util::DataPath() + "Test.lua", output += lookUpFunction);
 }
 
 Routine TestRig::TrySpin(int index, Vec3 spin) {

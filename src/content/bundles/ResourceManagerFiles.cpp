@@ -5,6 +5,7 @@
 
 #include "content/bundles/AssetBundleManager.h"
 #include "content/bundles/ResourceManager.h"
+#include "content/store/DataStore.h"
 #include "core/config/AppConst.h"
 #include "core/util/Util.h"
 #include "engine/assets/Sprite.h"
@@ -35,7 +36,7 @@ void ResourceManager::LoadLocalIconDic() {
     const std::string folder = Util::DataPath() + "cacheHeadIcon/";
     std::vector<std::string> names;
     try {
-        Files::CreateFolder(folder);
+        DataStore::CreateFolder(folder);
         names = Files::ListRecursively(folder);
     } catch (const std::exception& error) {
         // The cache only saves downloads, which are then fetched again: no start waits for it.
@@ -62,12 +63,12 @@ void ResourceManager::TakeSnapshot() const {
     if (AppConst::DebugMode) return;
     std::string lines;
     for (const auto& [name, record] : Bundles().LoadedAssetBundles()) lines += name + '\n';
-    Files::Write(Util::DataPath() + (IsStored(firstSnapshot) ? secondSnapshot : firstSnapshot), lines);
+    DataStore::Write(Util::DataPath() + (IsStored(firstSnapshot) ? secondSnapshot : firstSnapshot), lines);
 }
 
 void ResourceManager::ClearSnapshot() const {
     if (AppConst::DebugMode) return;
-    for (const char* name : {firstSnapshot, secondSnapshot, difference}) Files::Remove(Util::DataPath() + name);
+    for (const char* name : {firstSnapshot, secondSnapshot, difference}) DataStore::Remove(Util::DataPath() + name);
 }
 
 void ResourceManager::DiffSnapshot() const {
@@ -80,7 +81,7 @@ void ResourceManager::DiffSnapshot() const {
         Log::Error("Remain file:>>>" + name);
         lines += name + '\n';
     }
-    if (!lines.empty()) Files::Write(Util::DataPath() + difference, lines);
+    if (!lines.empty()) DataStore::Write(Util::DataPath() + difference, lines);
 }
 
 std::optional<std::string> ResourceManager::ReadLocal(std::string_view path, bool asText) {

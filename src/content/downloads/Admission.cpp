@@ -1,8 +1,9 @@
 #include "content/downloads/Admission.h"
 
-#include <atomic>
-
+#include "content/downloads/Copies.h"
 #include "content/downloads/KnownDigests.h"
+#include "content/downloads/Room.h"
+#include "content/store/DataStore.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Loop.h"
@@ -14,12 +15,16 @@ using namespace Engine;
 
 namespace {
 
-std::string Named(const std::string& target) { return target.substr(target.rfind('/') + 1); }
-
-std::string Staging(const std::string& target) {
-    static std::atomic<unsigned> serial = 0;
-    return fmt::format("{}.{}.admitted", target, serial++);
+/// Reading the target only spares a write: one that cannot be read is replaced, never a reason to refuse the body.
+bool TargetHolds(const std::string& target, std::string_view bytes) {
+    try {
+        return Files::Holds(target, bytes);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
+
+std::string Named(const std::string& target) { return target.substr(target.rfind('/') + 1); }
 
 }  // namespace
 
@@ -37,24 +42,29 @@ Admission::Admission(std::string target, ListedFile listed, BodyKind kind)
 }
 
 Admission::~Admission() {
-    if (isStaged) Guarded([&] { Files::Remove(body); });
+    if (isStaged) Guarded([&] { DataStore::Remove(body); });
 }
 
 std::shared_ptr<Admission> Admission::OfReply(std::shared_ptr<const WebRequest> reply, std::string target,
                                               ListedFile listed, BodyKind kind) {
     std::shared_ptr<Admission> admission(new Admission(std::move(target), std::move(listed), kind));
-    admission->body = Staging(admission->target);
+    try {
+        admission->body = DataStore::Stage(admission->target, "admitted");
+    } catch (const std::exception&) {
+        admission->failure = std::current_exception();  // The store cannot stage: storing fails with why.
+    }
     return Start(admission, [reply = std::move(reply)](const Admission& self) {
         const std::string& bytes = reply->GetBody();
         Verdict verdict{.md5 = Md5::Hex(bytes)};
         if (!self.listed.HasDigest()) verdict.refusal = self.kind.Refusal(bytes);
         if (!self.listed.Matches(verdict.md5) || !verdict.refusal.empty()) return verdict;
-        if (Files::Holds(self.target, bytes)) {
+        if (TargetHolds(self.target, bytes)) {
             verdict.held = Files::StampOf(self.target);
             return verdict;
         }
+        if (self.failure) return verdict;
         try {
-            Files::Write(self.body, bytes);
+            DataStore::Write(self.body, bytes);
             verdict.staged = true;
         } catch (const std::exception&) {
             verdict.failure = std::current_exception();
@@ -67,6 +77,7 @@ std::shared_ptr<Admission> Admission::OfFile(std::string file, std::string targe
     std::shared_ptr<Admission> admission(new Admission(std::move(target), std::move(listed), kind));
     admission->body = std::move(file);
     return Start(admission, [](const Admission& self) {
+        DataStore::MakeDurable(self.body);  // Here, so that storing it waits for no disk.
         Verdict verdict{.md5 = Md5::HexOfFile(self.body)};
         if (!self.listed.HasDigest()) verdict.refusal = self.kind.RefusalOfFile(self.body);
         return verdict;
@@ -86,7 +97,7 @@ std::shared_ptr<Admission> Admission::Start(std::shared_ptr<Admission> admission
         Loop::Post([admission = std::move(admission), check = std::move(check), verdict = std::move(verdict)] {
             Admission& self = *admission;
             self.md5 = verdict.md5;
-            self.failure = verdict.failure;
+            if (verdict.failure) self.failure = verdict.failure;
             self.held = verdict.held;
             self.isStaged = verdict.staged;
             if (!verdict.refusal.empty())
@@ -101,13 +112,15 @@ std::shared_ptr<Admission> Admission::Start(std::shared_ptr<Admission> admission
 
 void Admission::Store() {
     if (!admitted) throw Error("{} was not admitted, and is not stored", listed.name);
-    if (failure) std::rethrow_exception(failure);
     if (held) {
         if (Files::StampOf(target) != held) throw Error("{} was replaced while it was admitted", listed.name);
         KnownDigests::Remember(target, md5);
         return;
     }
-    Files::Move(body, target);
+    if (failure) std::rethrow_exception(failure);
+    Copies::ClearFor(target);
+    DataStore::Move(body, target);
     isStaged = false;
     KnownDigests::Remember(target, md5);
+    Room::Found();  // The body was written, so a disk that was full has room again.
 }

@@ -50,7 +50,7 @@ private:
     const std::string target;
     ListedFile listed;
     const BodyKind kind;
-    std::string body;       ///< The file that holds it: given, or written beside the target.
+    std::string body;       ///< The file that holds it: given, or written in staging.
     bool isStaged = false;  ///< `body` was written for this admission, and goes when it is not stored.
     bool admitted = false;
     std::string md5;

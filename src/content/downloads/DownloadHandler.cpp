@@ -3,12 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include <unistd.h>
-
-#include "engine/base/Files.h"
+#include "content/store/DataStore.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/base/ThreadPool.h"
 
 using namespace Engine;
 
@@ -22,7 +19,7 @@ DownloadHandler::DownloadHandler(std::string_view path)
     : kind(BodyKind::Named(path)), savePath(Text::Replace(path, "\\", "/")) {
     // A disk that fails is an error of the transfer, and so is tried again.
     Guarded([&] {
-        Files::CreateFolder(DirectoryPath());
+        DataStore::CreateFolder(DirectoryPath());
         Open("abe");
     });
 }
@@ -40,7 +37,7 @@ void DownloadHandler::RegisteCompleteBack(const Delegate<void(const std::string&
 }
 
 void DownloadHandler::Open(const char* mode) {
-    fs.reset(std::fopen(FileNameTemp().c_str(), mode));
+    fs.reset(DataStore::OpenStaged(FileNameTemp(), mode));
     if (!fs) FailToWrite("open");
     std::setvbuf(fs.get(), nullptr, _IONBF, 0);  // The request hands over all that arrived in a frame at once.
     std::fseek(fs.get(), 0, SEEK_END);
@@ -57,7 +54,7 @@ void DownloadHandler::FailToWrite(std::string_view what) {
 
 void DownloadHandler::DeletePartial() {
     fs.reset();
-    Guarded([&] { Files::Remove(FileNameTemp()); });
+    Guarded([&] { DataStore::Remove(FileNameTemp()); });
 }
 
 void DownloadHandler::checkResponseCode(int code) {
@@ -119,8 +116,7 @@ DownloadHandler::Outcome DownloadHandler::Settle() {
 }
 
 void DownloadHandler::Store(Admission& admitted) {
-    // Waiting for the disk would hold up the frame.
-    if (fs) ThreadPool::Queue([file = std::shared_ptr<std::FILE>(std::move(fs))] { ::fdatasync(fileno(file.get())); });
+    fs.reset();  // Its bytes were flushed as it was admitted.
     try {
         admitted.Store();
     } catch (const NoRoom& error) {

@@ -5,10 +5,11 @@
 
 #include "content/downloads/Admission.h"
 #include "content/downloads/ListedFile.h"
+#include "content/store/DataStore.h"
 #include "engine/base/Delegate.h"
 #include "engine/net/WebRequest.h"
 
-/// Streams a reply into the partial file beside its target, and moves that over the target once it is whole.
+/// Streams a reply into its target's partial file in staging, and moves that over the target once it is whole.
 /// Only the bytes of the file itself are ever written: an error page is dropped.
 class DownloadHandler : public Engine::WebReceiver {
 public:
@@ -34,7 +35,7 @@ public:
     std::int64_t ContentLength() const { return contentLength; }
     std::int64_t DownedLength() const { return downedLength; }
     std::string FileName() const { return savePath.substr(savePath.rfind('/') + 1); }
-    std::string FileNameTemp() const { return savePath + ".temp"; }
+    std::string FileNameTemp() const { return DataStore::PartialOf(savePath); }
     std::string DirectoryPath() const { return savePath.substr(0, savePath.rfind('/')); }
 
     /// On the main thread: what became of the file, once the check of its digest has been taken into account.

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "content/downloads/DownloadHandler.h"
-#include "content/update/Road.h"
+#include "content/downloads/Room.h"
 #include "core/util/Util.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/SceneObject.h"
@@ -232,6 +232,6 @@ void MultiDownMgr::AwaitRoom(const Job& job, std::string lack) {
 }
 
 Routine MultiDownMgr::RestartWithRoom(std::string lack) {
-    co_await Road::AwaitRoom(std::move(lack));
+    co_await Room::Await(std::move(lack));
     for (const Job& job : std::exchange(awaitingRoom, {})) StartOrQueue(job);
 }

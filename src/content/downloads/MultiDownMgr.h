@@ -56,6 +56,9 @@ public:
         digests.insert_or_assign(path, std::pair(std::move(listed), kind));
     }
 
+    /// A file that has arrived, but whose copy has been forgotten since, is fetched again when it is asked for.
+    void ForgetArrival(const std::string& url) { completedKeys.erase(url.substr(0, url.find("?v="))); }
+
     // Without effect: no job is ever stopped, and scripts start none.
     void StopAll() {}
     void LuaRequest(std::string_view /*url*/, std::string_view /*path*/, const Script::Function& /*done*/) {}
@@ -95,7 +98,8 @@ private:
     void Complete(const Job& job);
     void Restart(const Job& job);
 
-    /// A transfer that could not write for want of room waits for it with every other such, and the player is told.
+    /// A transfer that could not write for want of room waits for it with every other such (`Room::Await`), and then
+    /// resumes: whoever waits for room is told, not the player by this queue.
     void AwaitRoom(const Job& job, std::string lack);
     Engine::Routine RestartWithRoom(std::string lack);
 

@@ -2,7 +2,9 @@
 
 #include "content/dynamic/Adapters.h"
 
-class Admission;
+namespace Copies {
+struct Copy;
+}
 
 namespace Engine {
 class Component;
@@ -36,9 +38,9 @@ public:
     /// Whether it can be loaded without a download.
     static bool CheckUpdateFile(const std::string& pathName);
 
-    /// Whether the data folder's file has this digest, compared as the download roads compare it; any file has, when
-    /// the list gives none. One that has another stays until a download that is admitted replaces it. A file is hashed
-    /// once, and again only when it has changed.
+    /// Whether the data folder's file is the current copy (`Copies::Current`): it has this digest, compared as the
+    /// download roads compare it (any file has, when the list gives none), and has not failed to open. One that has
+    /// another stays until a download that is admitted replaces it. A file is hashed at most once (`KnownDigests`).
     static bool CheckMd5File(std::string_view pathName, std::string_view v);
     static bool CheckMd5FileStreamingAssets(const std::string& pathName, std::string_view v);
 
@@ -122,14 +124,16 @@ private:
     /// On the host, or before `Init` on the entry component.
     static void StartRoutine(Engine::Routine routine);
 
-    /// Admits the reply's body as the listed file that it is to become in the data folder.
-    static std::shared_ptr<Admission> Admit(const std::shared_ptr<Engine::WebRequest>& reply,
-                                            const FileVdataInfo& entry);
-
-    /// Writes an admitted file into the data folder. Its log lines begin with `logPrefix`.
-    static bool StoreDownload(Admission& admitted, const FileVdataInfo& entry, std::string_view logPrefix);
+    /// Admits the reply's body as the listed file that it is to become in the data folder, and stores it, waiting for
+    /// room when there is none (`Room::Keep`). Then exactly one of `stored` and `failed` runs. Its log lines begin
+    /// with `logPrefix`.
+    static Engine::Routine KeepDownload(std::shared_ptr<const Engine::WebRequest> reply, FileVdataInfo entry,
+                                        std::string logPrefix, Engine::Action stored, Engine::Action failed);
 
     static std::string AddressOf(const FileVdataInfo& entry);
+
+    /// Which copy of the listed file is current; `shipped` is the package's, where its list gives the same digest.
+    static Copies::Copy CurrentCopy(const FileVdataInfo& entry, const std::string& shipped);
     static void ForgetPackageCopy(const std::string& bundleName);
     static Engine::Routine FetchInBackground(FileVdataInfo entry, Engine::Action callback, Engine::Action errorFun);
 };

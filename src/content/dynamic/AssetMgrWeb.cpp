@@ -2,8 +2,9 @@
 
 #include <map>
 
-#include "content/downloads/Admission.h"
+#include "content/downloads/Room.h"
 #include "content/dynamic/AssetMgr.h"
+#include "content/store/DataStore.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/Texture.h"
 #include "engine/base/Files.h"
@@ -41,17 +42,40 @@ void AnswerImage(const ImageCallback& callback, const std::string& cmd, const st
         callback(cmd, fmt::format(R"({{"data":{{"file":{}}},"success":{}}})", Text::QuoteJson(file), success));
 }
 
-bool StoreAsJpeg(const std::string& file, std::string_view image) {
+/// The picture as a JPEG; none when it does not decode.
+std::optional<std::string> AsJpeg(std::string_view image) {
     Texture& texture = Create<Texture>();
     const ScopeExit discard([&] { Destroy(&texture); });
-    return texture.Decode(image) && Guarded([&] { Files::Write(file, texture.EncodeJpeg()); });
+    return texture.Decode(image) ? std::optional(texture.EncodeJpeg()) : std::nullopt;
+}
+
+/// Whether the file now holds the bytes. For want of room it waits for room, and writes them again.
+Routine StoreWithRoom(std::string file, std::string bytes, std::shared_ptr<bool> stored) {
+    for (;;) {
+        std::string lack;
+        try {
+            DataStore::Write(file, bytes);
+            *stored = true;
+            Room::Found();
+        } catch (const NoRoom& error) {
+            lack = error.what();
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+        if (lack.empty()) co_return;
+        co_await Room::Await(lack);
+    }
 }
 
 Routine FetchImage(std::string url, std::string file, std::string cmd, ImageCallback callback) {
     const auto request = WebRequest::Get(url);
     co_await request->Send();
     if (!request->Failed()) Log::Info("下载头像url成功=" + url);
-    const bool stored = !request->Failed() && request->GetStatus() == statusOk && StoreAsJpeg(file, request->GetBody());
+    const auto jpeg =
+        !request->Failed() && request->GetStatus() == statusOk ? AsJpeg(request->GetBody()) : std::nullopt;
+    const auto written = std::make_shared<bool>(false);
+    if (jpeg) co_await StoreWithRoom(file, *jpeg, written);
+    const bool stored = *written;
     if (stored) {
         co_await Seconds(afterImagePause);
         co_await Seconds(afterImagePause);
@@ -88,22 +112,20 @@ void AssetMgr::LoadModel(const std::string& path, JobCallback callback) {
 
 void AssetMgr::ClearModel() { Lasting<Models>().ModelDic.clear(); }
 
-std::shared_ptr<Admission> AssetMgr::Admit(const std::shared_ptr<WebRequest>& reply, const FileVdataInfo& entry) {
-    return Admission::OfReply(reply, DataPath() + entry.bundleName, {entry.bundleName, entry.vData},
-                              BodyKind::Named(entry.bundleName));
-}
-
-bool AssetMgr::StoreDownload(Admission& admitted, const FileVdataInfo& entry, std::string_view logPrefix) {
+Routine AssetMgr::KeepDownload(std::shared_ptr<const WebRequest> reply, FileVdataInfo entry, std::string logPrefix,
+                               Action stored, Action failed) {
     const std::string file = DataPath() + entry.bundleName;
-    try {
-        Log::Info("{}开始写入文件={}", logPrefix, file);
-        admitted.Store();
-        Log::Info("{}写入文件完成={}", logPrefix, file);
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error("{}写入文件出错={}", logPrefix, error.what());
-        return false;
-    }
+    co_await Room::Keep(
+        std::move(reply), file, {entry.bundleName, entry.vData}, BodyKind::Named(entry.bundleName),
+        [=] {
+            Log::Info("{}开始写入文件={}", logPrefix, file);
+            Log::Info("{}写入文件完成={}", logPrefix, file);
+            if (stored) stored();
+        },
+        [=](const std::string& why) {
+            if (!why.empty()) Log::Error("{}写入文件出错={}", logPrefix, why);
+            if (failed) failed();
+        });
 }
 
 void AssetMgr::DownloadBackRes(const std::string& pathName, Action callback, Action errorFun) {
@@ -120,10 +142,11 @@ Routine AssetMgr::FetchInBackground(FileVdataInfo entry, Action callback, Action
     const auto request = WebRequest::Get(address);
     co_await request->Send();
     if (request->Failed()) Log::Info(address + "后台加载失败:" + address);
-    std::shared_ptr<Admission> admission;
-    if (!request->Failed() && request->GetStatus() == statusOk) co_await (admission = Admit(request, entry));
-    const bool stored = admission && admission->Admitted() && StoreDownload(*admission, entry, "后台");
-    if (const Action& outcome = stored ? callback : errorFun) outcome();
+    if (!request->Failed() && request->GetStatus() == statusOk) {
+        co_await KeepDownload(request, entry, "后台", callback, errorFun);
+        co_return;
+    }
+    if (errorFun) errorFun();
 }
 
 void AssetMgr::DownloadRes(const std::string& pathName, NameCallback callback, NameCallback errorFun) {

@@ -3,7 +3,6 @@
 #include <deque>
 #include <map>
 
-#include "content/downloads/Admission.h"
 #include "content/dynamic/AssetMgr.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/Bundle.h"
@@ -141,6 +140,7 @@ Routine LoaderBytesVO::ReadFile(Job /*self*/, std::string path) {
     co_await open;
     asset = open->GetAsset<Bundle>();
     if (!asset) {
+        isDamaged = open->IsDamaged();
         Log::Error("AssetBundle资源为null333333" + path);
         co_return GiveUp(path);
     }
@@ -154,7 +154,6 @@ Routine LoaderBytesVO::ReadFile(Job /*self*/, std::string path) {
 
 Routine LoaderBytesVO::Download(Job /*self*/, std::string path) {
     const auto keptAs = KeptAs();
-    std::shared_ptr<Admission> admission;
     for (int loadIndex = 0;;) {
         co_await Attempt(path);
         if (!www) co_return GiveUp(path);  // Disposed.
@@ -162,10 +161,12 @@ Routine LoaderBytesVO::Download(Job /*self*/, std::string path) {
         if (www->IsDone() && !www->Failed()) {
             if (www->GetStatus() != 200 && www->GetStatus() != 206) co_return GiveUp(path);
             if (!keptAs) break;
-            co_await (admission = AssetMgr::Admit(www, *keptAs));
+            // A listed file succeeds only once it is in the data folder; for want of room, that waits for room.
+            const auto stored = std::make_shared<bool>(false);
+            co_await AssetMgr::KeepDownload(www, *keptAs, "", [stored] { *stored = true; }, nullptr);
             if (!www) co_return GiveUp(path);
-            if (admission->Admitted()) break;
-            error = "not admitted";
+            if (*stored) break;
+            error = "not stored";
         }
 
         Log::Info("{}加载失败:{}/{}=error={}", path, ++loadIndex, loadMaxIndex, error);
@@ -182,7 +183,6 @@ Routine LoaderBytesVO::Download(Job /*self*/, std::string path) {
 
     --Lasting<Jobs>().LoadIngIndex;
     data = www;
-    if (keptAs) AssetMgr::StoreDownload(*admission, *keptAs, "");
     const bool opens = isLoadAll && (type == &TypeOf<Bundle>() || NamesBundle(path));
     if (opens) co_await OpenReply(path);
     Finish(opens && !asset);

@@ -1,5 +1,6 @@
 #include "content/screens/BootUI.h"
 
+#include "content/store/DataStore.h"
 #include "content/update/ContentFiles.h"
 #include "content/update/Road.h"
 #include "engine/assets/Sprite.h"
@@ -39,7 +40,7 @@ void BootUI::OnCreate() {
 }
 
 void BootUI::HandleLastDownImg() {
-    if (Files::Exists(InData(fetchedSplash))) Files::Move(InData(fetchedSplash), InData(ContentFiles::splash));
+    if (Files::Exists(InData(fetchedSplash))) DataStore::Move(InData(fetchedSplash), InData(ContentFiles::splash));
 }
 
 void BootUI::LoadLocalImg() {
@@ -54,5 +55,5 @@ Routine BootUI::LoadBootUI() {
     co_await request->Send();
     Texture* texture = request->Failed() ? nullptr : Decode(request->GetBody());
     const ScopeExit release([&] { Destroy(texture); });
-    if (texture) Files::Write(InData(fetchedSplash), texture->EncodeJpeg());
+    if (texture) DataStore::Write(InData(fetchedSplash), texture->EncodeJpeg());
 }

@@ -17,6 +17,7 @@ void NetErrorPanel::OnAwake() {
     prefab2 = Screens::Part(GetObject(), "prefab/2");
     okButton = Screens::Part<Button>(GetObject(), "prefab/2/btn_quit");
     reconnectTip = Screens::Part<TextLabel>(GetObject(), "prefab/2/Image/Text");
+    titleText = Screens::Part<TextLabel>(GetObject(), "prefab/2/Image/Image/Text");
     CreateTip();
     ShowInfo(NetErrorUI::dialog, std::nullopt);
 }
@@ -41,7 +42,8 @@ void NetErrorPanel::ShowTip() {
     Toolkit::Root::Instance().AddChild(*NetErrorTips);
 }
 
-void NetErrorPanel::ShowInfo(int type, const std::optional<std::string>& tips) {
+void NetErrorPanel::ShowInfo(int type, const std::optional<std::string>& tips,
+                             const std::optional<std::string>& title) {
     Log::Info("prefab2={}", prefab2 ? prefab2->GetName() : "");
     Log::Info("type={}", type);
     if (!prefab2) return Log::Error("NetErrorPanel. prefab2 == null");
@@ -51,6 +53,7 @@ void NetErrorPanel::ShowInfo(int type, const std::optional<std::string>& tips) {
     if (type == NetErrorUI::tip) return ShowTip();
     HideTip();
     if (tips) reconnectTip->SetText(*tips);
+    if (title && titleText) titleText->SetText(*title);
 }
 
 }  // namespace Velmor::UI::View

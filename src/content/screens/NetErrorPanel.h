@@ -23,7 +23,8 @@ public:
     static void HideTip();
 
     /// Shows the tip or the dialog, by the types of `NetErrorUI`.
-    void ShowInfo(int type, const std::optional<std::string>& tips);
+    void ShowInfo(int type, const std::optional<std::string>& tips,
+                  const std::optional<std::string>& title = std::nullopt);
 
     Engine::Ref<Engine::Button> okButton;
 
@@ -40,6 +41,7 @@ private:
     Engine::Ref<Engine::SceneObject> prefab1;  ///< The spinner's group.
     Engine::Ref<Engine::SceneObject> prefab2;  ///< The dialog.
     Engine::Ref<Engine::TextLabel> reconnectTip;
+    Engine::Ref<Engine::TextLabel> titleText;  ///< The dialog's, where its view has one.
 };
 
 }  // namespace Velmor::UI::View

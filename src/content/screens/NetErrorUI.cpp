@@ -13,7 +13,8 @@ using namespace Engine;
 
 NetErrorUI& NetErrorUI::Instance() { return Lasting<NetErrorUI>(); }
 
-void NetErrorUI::Open(int type, const std::optional<std::string>& tips, const Action& callback) {
+void NetErrorUI::Open(int type, const std::optional<std::string>& tips, const Action& callback,
+                      const std::optional<std::string>& title) {
     Log::Info("打开提示type={}", type);
     if (callback) clickCb = callback;
     if (!panel) CreatePanel();
@@ -21,7 +22,7 @@ void NetErrorUI::Open(int type, const std::optional<std::string>& tips, const Ac
 
     Log::Info("打开提示ShowInfotype={}", type);
     panel->GetObject().SetActive(true);
-    panel->ShowInfo(type, tips);
+    panel->ShowInfo(type, tips, title);
 }
 
 void NetErrorUI::CreatePanel() {

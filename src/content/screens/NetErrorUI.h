@@ -19,8 +19,10 @@ public:
 
     static NetErrorUI& Instance();
 
-    /// Without `tips` the dialog keeps its text, and without `callback` its button keeps the action that it has.
-    void Open(int type, const std::optional<std::string>& tips, const Engine::Action& callback);
+    /// Without `tips` the dialog keeps its text, and without `callback` its button keeps the action that it has;
+    /// without `title`, its title too.
+    void Open(int type, const std::optional<std::string>& tips, const Engine::Action& callback,
+              const std::optional<std::string>& title = std::nullopt);
     void Close();
 
     /// The next `Open` makes a new view.

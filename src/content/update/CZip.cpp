@@ -7,6 +7,7 @@
 #include <regex>
 #include <utility>
 
+#include "content/store/DataStore.h"
 #include "core/config/AppConst.h"
 #include "core/tasks/CTask.h"
 #include "engine/base/Files.h"
@@ -80,15 +81,13 @@ void CZip::ZipFile(const std::string& zipfile, const std::string& folder, const 
             items.push_back({name, Files::Read(entry.path())});
     }
     std::ranges::sort(items, {}, &Zip::Item::name);
-    Files::Write(zipfile, Zip::Pack(items));
+    DataStore::Write(zipfile, Zip::Pack(items));
 }
 
 void CZip::Unpack(const std::vector<UnZipInfo>& zips, FunctionRef<void(const std::string&)> unpacked) {
     for (const UnZipInfo& zip : zips)
-        Zip::Reader::FromFile(zip.zipfile).ExtractAll(zip.outPath, [&](const Zip::Entry& entry) {
-            unpacked(entry.name);
-        });
-    if (!zips.empty()) Files::Flush(zips.back().outPath);
+        DataStore::Unpack(Zip::Reader::FromFile(zip.zipfile), zip.outPath,
+                          [&](const Zip::Entry& entry) { unpacked(entry.name); });
 }
 
 void CZip::AddUnzip(std::string zipfile, std::string outPath, std::uint32_t fileCount) {

@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/downloads/Admission.h"
+#include "content/downloads/Room.h"
 #include "content/screens/NetErrorUI.h"
+#include "content/store/DataStore.h"
 #include "content/update/CZip.h"
 #include "content/update/ContentFiles.h"
 #include "content/update/Road.h"
@@ -74,7 +75,7 @@ std::vector<std::string> ArchiveNames(const JsonValue& reply) {
 void OfferRetry(const Action& retry) { UI::NetErrorUI::Instance().Open(UI::NetErrorUI::dialog, std::nullopt, retry); }
 
 Routine RetryWithRoom(std::string lack, Action retry) {
-    co_await Road::AwaitRoom(std::move(lack));
+    co_await Room::Await(std::move(lack));
     retry();
 }
 
@@ -133,7 +134,7 @@ void CfgUpdateManager::OnUpdateFailed(const std::string& url, const Action& upda
 
 void CfgUpdateManager::GetDownloadRes(const Names& offered, const Action& updateOK) {
     zipFiles.clear();
-    Files::CreateFolder(InTables());
+    DataStore::CreateFolder(InTables());
     for (const std::string& name : offered) {
         Log::Info("{}=====", name);
         curCfgVersion = name.substr(0, name.find('_'));
@@ -170,24 +171,17 @@ Routine CfgUpdateManager::DownloadFile(std::string url, std::string file, Action
     co_await request->Send();
 
     if (request->Failed()) Log::Warning("{} could not be fetched: {}", url, request->GetError());
-    std::shared_ptr<Admission> admission;
-    if (!request->Failed()) co_await (admission = Admission::OfReply(request, file, {}, BodyKind::Archive));
-    bool stored = false;
-    std::string lack;
-    if (admission && admission->Admitted()) {
-        try {
-            Road::Store(*admission, *request);
-            stored = true;
-        } catch (const NoRoom& error) {
-            lack = error.what();
-        } catch (const std::exception& error) {
-            Log::Exception(error);
-        }
+    // For want of room it waits for room, and stores the same body then.
+    const auto stored = std::make_shared<bool>(false);
+    if (!request->Failed()) {
+        co_await Room::Keep(
+            request, file, {}, BodyKind::Archive, [stored] { *stored = true; },
+            [](const std::string& why) {
+                if (!why.empty()) Log::Exception(Error("{}", why));
+            });
     }
-    if (!lack.empty()) {
-        co_await Road::AwaitRoom(lack);
-        StartCoroutine(DownloadFile(url, file, updateOK, total, done));
-    } else if (stored) {
+    if (*stored) {
+        Log::Info("{} 100%", request->GetUrl());
         CalNeedUpdateFile(updateOK, total, done + 1);
     } else {
         OfferRetry([=, this] { StartCoroutine(DownloadFile(url, file, updateOK, total, done)); });
@@ -203,7 +197,7 @@ void CfgUpdateManager::ProcZipFiles(const Names& names, const Action& updateOK) 
         unpacker.AddUnzip(file, InTables(), DeclaredCount(name).value_or(0));
     }
     Road::UnpackOnScreen(unpacker, [=, this](const std::exception_ptr& fault) {
-        for (const std::string& name : names) Files::Remove(InTables(name));
+        for (const std::string& name : names) DataStore::Remove(InTables(name));
         if (Road::LacksRoom(fault)) {
             StartCoroutine(RetryWithRoom(Road::What(fault), [=, this] { StartDownloads(updateOK); }));
             return;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "content/downloads/Copies.h"
+#include "content/downloads/Room.h"
+#include "content/store/DataStore.h"
 #include "content/update/CZip.h"
 #include "content/update/ContentFiles.h"
 #include "content/update/Road.h"
@@ -56,18 +59,21 @@ std::optional<Version> VersionIn(const char* name) { return Version::Of(Util::Ge
 void WipeDataFolder() {
     std::string folder = Util::DataPath();
     folder.pop_back();  // With its closing slash, a link would be followed.
-    Files::Remove(folder);
-    Files::CreateFolder(folder);
+    DataStore::Remove(folder);
+    DataStore::CreateFolder(folder);
 }
 
 }  // namespace
 
 Routine ExtractManager::ReadPackageVersion(Action readCb) {
-    Files::CreateFolder(Util::DataPath());
+    DataStore::CreateFolder(Util::DataPath());
     std::string version;
     co_await ReadFromPackage(ContentFiles::version, version);
     // Unchanged, it is not written: a full disk starts a game that needs nothing new.
-    co_await Road::Written([&] { Files::WriteIfChanged(InData(ContentFiles::packageVersion), version); });
+    co_await Room::Written([&] {
+        Copies::ClearFor(InData(ContentFiles::packageVersion));
+        DataStore::WriteIfChanged(InData(ContentFiles::packageVersion), version);
+    });
     if (readCb) readCb();
 }
 
@@ -84,7 +90,9 @@ Routine ExtractManager::ExtractFile(std::string fileName, std::function<bool()> 
     const std::string target = InData(fileName);
     std::string bytes;
     co_await ReadForExtraction(fileName, bytes);
-    if (!mayWrite || mayWrite()) Files::Write(target, bytes);
+    if (mayWrite && !mayWrite()) co_return;
+    Copies::ClearFor(target);
+    DataStore::Write(target, bytes);
 }
 
 Routine ExtractManager::OnResExtract(Action extractOK) {
@@ -97,7 +105,7 @@ Routine ExtractManager::OnResExtract(Action extractOK) {
         } catch (const NoRoom& error) {
             lack = error.what();
         }
-        co_await Road::AwaitRoom(lack);  // Then all again, from the wiping.
+        co_await Room::Await(lack);  // Then all again, from the wiping.
     }
     if (!extracted) co_return Log::Error("The package's content could not be extracted");
     if (extractOK) extractOK();
@@ -107,7 +115,7 @@ Routine ExtractManager::OnResExtract(Action extractOK) {
 Routine ExtractManager::Extract(bool& extracted) {
     WipeDataFolder();
     co_await ExtractFile(ContentFiles::fileList);
-    Files::Copy(InData(ContentFiles::fileList), InData(ContentFiles::packageFileList));
+    DataStore::Copy(InData(ContentFiles::fileList), InData(ContentFiles::packageFileList));
     std::string version;
     co_await ReadForExtraction(ContentFiles::version, version);
 
@@ -131,8 +139,8 @@ Routine ExtractManager::Extract(bool& extracted) {
     }
     Preferences::Save();  // They were deleted for this extraction, and must not outlive it.
     // The wiping took the package's version too, which the next start would otherwise have to write again.
-    Files::Write(InData(ContentFiles::packageVersion), version);
-    Files::Write(InData(ContentFiles::version), version);
+    DataStore::Write(InData(ContentFiles::packageVersion), version);
+    DataStore::Write(InData(ContentFiles::version), version);
     extracted = true;
 }
 
@@ -155,7 +163,7 @@ void ExtractManager::ProcZipFiles(const std::vector<std::string>& names, const C
         unpacker.AddUnzip(InData(name), InData(name.starts_with(ownScripts) ? "Scripts" : pieces[0]), count);
     }
     unpacker.DoUnzip(nullptr, [names, done](const std::exception_ptr& fault) {
-        for (const std::string& name : names) Files::Remove(InData(name));
+        for (const std::string& name : names) DataStore::Remove(InData(name));
         done(fault);
     });
 }

@@ -8,7 +8,7 @@
 namespace Velmor::Manager {
 
 /// Fills the data folder from the package. A step that fails ends with an error, and does not call back; one that
-/// lacks room waits for it, and the player is told (`Road::AwaitRoom`).
+/// lacks room waits for it, and the player is told (`Room::Await`).
 class ExtractManager : public BaseManager {
 public:
     /// Copies the package's version into the data folder.

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "content/downloads/Admission.h"
 #include "content/downloads/BodyKind.h"
-#include "content/screens/NetErrorUI.h"
 #include "content/update/CZip.h"
 #include "core/config/AppConst.h"
 #include "core/config/Deployment.h"
-#include "core/startup/GameManager.h"
+#include "core/framework/BaseBehaviour.h"
 #include "core/util/Util.h"
 #include "engine/base/Files.h"
 #include "engine/net/WebRequest.h"
@@ -44,11 +42,6 @@ std::string ResourceHost() {
     return Deployment::Get(AppConst::IsOfficialServer() ? "resourceHostOverseas" : "resourceHostHome");
 }
 
-void Store(Admission& admitted, const WebRequest& request) {
-    admitted.Store();
-    Log::Info("{} 100%", request.GetUrl());
-}
-
 bool LacksRoom(const std::exception_ptr& fault) {
     try {
         if (fault) std::rethrow_exception(fault);
@@ -69,38 +62,6 @@ std::string What(const std::exception_ptr& fault) {
         return "an unknown fault";
     }
     return "";
-}
-
-Routine AwaitRoom(std::string lack) {
-    // The tables that hold the game's texts may be what there is no room for, so the message is here, in the two
-    // languages that the host tells apart.
-    const bool isChinese = AskHost(SDK::Scripts::Plat::platActionID::actionLangugang) == "中文";
-    const char* message =
-        isChinese ? "设备上没有空间存放游戏内容了。请清理出一些空间，然后重试。"
-                  : "There is no room left on this device for the game's content. Free some space, then try again.";
-    Log::Error(lack);
-    if (auto* game = BaseBehaviour::gameMgr()) game->StopStartUp(lack);
-    const auto pressed = std::make_shared<bool>(false);
-    Velmor::UI::NetErrorUI& screen = Velmor::UI::NetErrorUI::Instance();
-    screen.Open(Velmor::UI::NetErrorUI::dialog, message, [pressed] {
-        // A network dialog of later must show its own text.
-        Velmor::UI::NetErrorUI::Instance().DestroyPanel();
-        *pressed = true;
-    });
-    while (!*pressed) co_await NextFrame();
-}
-
-Routine Written(std::function<void()> write) {
-    for (;;) {
-        std::string lack;
-        try {
-            write();
-            co_return;
-        } catch (const NoRoom& error) {
-            lack = error.what();
-        }
-        co_await AwaitRoom(lack);
-    }
 }
 
 void UnpackOnScreen(Velmor::Component::CZip& unpacker, const Delegate<void(const std::exception_ptr&)>& done) {

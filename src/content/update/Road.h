@@ -9,8 +9,6 @@
 #include "engine/routines/Routine.h"
 #include "platform/bridge/platActionID.h"
 
-class Admission;
-
 namespace Engine {
 class WebRequest;
 }
@@ -35,22 +33,11 @@ std::string AskHost(SDK::Scripts::Plat::platActionID action);
 /// The content server's host for the server type now in force.
 std::string ResourceHost();
 
-/// Replaces the admission's target by the reply's body.
-void Store(Admission& admitted, const Engine::WebRequest& request);
-
 /// Whether the fault is a want of room (`Engine::NoRoom`).
 bool LacksRoom(const std::exception_ptr& fault);
 
 /// The fault's message.
 std::string What(const std::exception_ptr& fault);
-
-/// Tells the player, in the network-error dialog, that the device has no room left for what the start needs, and ends
-/// when its button is pressed. `lack` is the error's line: a script run ends with it, as at any stop of the start-up.
-Engine::Routine AwaitRoom(std::string lack);
-
-/// Runs `write` until it succeeds: while there is no room for it, it waits for room (`AwaitRoom`), and then runs it
-/// again. Any other error goes on to the caller.
-Engine::Routine Written(std::function<void()> write);
 
 /// Starts the unpacker's job, and shows it on the loading screen for as long as it runs.
 void UnpackOnScreen(Velmor::Component::CZip& unpacker,

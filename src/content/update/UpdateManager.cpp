@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "content/downloads/Admission.h"
+#include "content/downloads/Room.h"
 #include "content/screens/NetErrorUI.h"
+#include "content/store/DataStore.h"
 #include "content/update/Road.h"
 #include "core/util/Util.h"
 #include "engine/base/Clock.h"
@@ -39,7 +40,7 @@ bool IsVersionRange(std::string_view text) { return BodyKind(BodyKind::Versions)
 void PrepareDownload(const std::string& url, const std::string& file) {
     Log::Info("DownloadFile:>{}", url);
     if (const std::size_t slash = file.rfind('/'); slash != file.npos && slash > 0)
-        Files::CreateFolder(file.substr(0, slash));
+        DataStore::CreateFolder(file.substr(0, slash));
 }
 
 }  // namespace
@@ -94,19 +95,16 @@ Routine UpdateManager::DownloadFileAs(std::string url, std::string file, BodyKin
         if (withProgress) co_await FollowProgress(request);
         co_await request;
         if (!request->Failed()) {
-            const auto admission = Admission::OfReply(request, file, {}, kind);
-            co_await admission;
-            if (admission->Admitted()) {
-                std::string lack;
-                try {
-                    Road::Store(*admission, *request);
-                    break;
-                } catch (const NoRoom& error) {
-                    lack = error.what();
-                }
-                co_await Road::AwaitRoom(lack);  // And then it is fetched again.
-                continue;
+            // For want of room it waits for room, and stores the same body then.
+            const auto stored = std::make_shared<bool>(false);
+            const auto why = std::make_shared<std::string>();  // Of a body that was admitted, but not written.
+            co_await Room::Keep(
+                request, file, {}, kind, [stored] { *stored = true; }, [why](const std::string& error) { *why = error; });
+            if (*stored) {
+                Log::Info("{} 100%", request->GetUrl());
+                break;
             }
+            if (!why->empty()) throw Error("{}", *why);
         }
         co_await BackOff("", fileRetryDelay);  // A file download says no more than that it failed.
     }
@@ -143,10 +141,10 @@ Routine UpdateManager::DownloadListedFile(std::string url, std::string file, int
         const auto request = Get(url, timeout);
         co_await request;
         if (request->Failed()) continue;
-        const auto admission = Admission::OfReply(request, file, listed, kind);
-        co_await admission;
-        if (!admission->Admitted()) continue;
-        Road::Store(*admission, *request);
+        const auto isStored = std::make_shared<bool>(false);
+        co_await Room::Keep(request, file, listed, kind, [isStored] { *isStored = true; }, nullptr);
+        if (!*isStored) continue;
+        Log::Info("{} 100%", request->GetUrl());
         if (stored) stored();
         co_return;
     }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "content/downloads/ListedFile.h"
+#include "content/store/DataStore.h"
 #include "content/update/ContentFiles.h"
 #include "content/update/Road.h"
 #include "content/update/UpdateManager.h"
@@ -39,9 +40,10 @@ Routine ReadList(const char* name, Lines& kept, Digests& digests) {
     Feed(std::span(lines).subspan(half), digests);
 }
 
-/// The data folder's, whole.
+/// The data folder's, whole; unless it holds those very lines already, so that a full disk can take a bundle that it
+/// holds.
 void WriteFileList(const Lines& lines) {
-    Files::Write(ContentFiles::InData(ContentFiles::fileList), Text::Join(lines, "\n") + "\n");
+    DataStore::WriteIfChanged(ContentFiles::InData(ContentFiles::fileList), Text::Join(lines, "\n") + "\n");
 }
 
 enum class Match { Whole, Ending };

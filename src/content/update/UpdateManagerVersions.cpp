@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "content/downloads/Copies.h"
+#include "content/downloads/Room.h"
 #include "content/screens/LoadingUI.h"
 #include "content/screens/PreloadTipUI.h"
+#include "content/store/DataStore.h"
 #include "content/update/CZip.h"
 #include "content/update/ContentFiles.h"
 #include "content/update/Road.h"
@@ -123,7 +126,7 @@ Routine UpdateManager::OnResUpdate(Action updateOK) {
         OnUpdateFailed("the versions have not been read");
         // The bundle loader still has to know what is here, or it fetches every bundle that the package holds. The
         // server's list of an earlier start may be out of date, and this start has not fetched it.
-        Files::Remove(InData(ContentFiles::remoteFileList));
+        DataStore::Remove(InData(ContentFiles::remoteFileList));
         co_await GetDownloadRes();
         if (updateOK) updateOK();
         co_return;
@@ -168,7 +171,7 @@ Routine UpdateManager::InstallPatches(int installedPatch, Action updateOK) {
         co_await ProcZipFiles(archives, fault);
         if (!fault) break;
         if (Road::LacksRoom(fault)) {
-            co_await Road::AwaitRoom(Road::What(fault));
+            co_await Room::Await(Road::What(fault));
         } else {
             co_await BackOff("", fileRetryDelay);
         }
@@ -196,7 +199,7 @@ Routine UpdateManager::ProcZipFiles(std::vector<std::string> names, std::excepti
     const auto outcome = std::make_shared<std::optional<std::exception_ptr>>();
     Road::UnpackOnScreen(unpacker, [outcome](const std::exception_ptr& unpacked) { *outcome = unpacked; });
     while (!*outcome) co_await NextFrame();
-    for (const std::string& name : names) Files::Remove(InData(name));
+    for (const std::string& name : names) DataStore::Remove(InData(name));
     fault = **outcome;
 }
 
@@ -213,7 +216,8 @@ void UpdateManager::OnUpdateOK(const std::string& versionFile, const std::string
     if (installed && newest && installed->Release() == newest->Release()) {
         Log::Warning("更新完成！更新版本号：{}", text);
         Preferences::Save();  // Or the next start could trust a configuration that the patch has replaced.
-        Files::WriteIfChanged(versionFile, text);
+        Copies::ClearFor(versionFile);
+        DataStore::WriteIfChanged(versionFile, text);
         Announce(*remoteMaxVerInfo);
         // The server's list stays, although each start fetches it again: unchanged, it is then not written.
     } else {

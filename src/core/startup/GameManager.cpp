@@ -7,9 +7,11 @@
 
 #include "camera/control/CameraManager.h"
 #include "content/bundles/ResourceManager.h"
+#include "content/downloads/Room.h"
 #include "content/dynamic/AssetMgr.h"
 #include "content/fonts/FontManager.h"
 #include "content/screens/LoadingUI.h"
+#include "content/screens/NoRoomDialog.h"
 #include "content/shaders/ShaderManager.h"
 #include "content/sound/SoundManager.h"
 #include "content/update/CfgUpdateManager.h"
@@ -168,6 +170,10 @@ struct GameManager::StartUp {
     std::optional<std::string> stop;
     bool begun = false;     ///< The settings are applied, and the switches asked for.
     bool finished = false;  ///< `Main.OnInitOK` has come.
+
+    // A road that waits for room stops the start-up there: the game waits, but a script run ends with its line.
+    Room::Listening room{[this](const std::string& lack) { Stop(lack); }, nullptr};
+    UI::NoRoomDialog noRoomDialog;
 };
 
 GameManager::GameManager() : startUp(std::make_shared<StartUp>()) {

@@ -1,5 +1,6 @@
 #include "core/startup/Main.h"
 
+#include "content/store/DataStore.h"
 #include "core/config/Deployment.h"
 #include "core/startup/ErrorReports.h"
 #include "core/startup/GameManager.h"
@@ -38,6 +39,7 @@ Main::Main()
       reportErrorList(std::make_shared<ErrorReports>()) {}
 
 void Main::OnAwake() {
+    DataStore::Open();  // Before anything writes to the data folder, or looks at what a killed run left there.
     Prepare();
     Launch();
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/store/DataStore.h"
 #include "core/config/AppConst.h"
 #include "core/util/Util.h"
 #include "engine/base/Device.h"
@@ -63,13 +64,13 @@ void Util::CopyDir(const std::string& srcDir, const std::string& destDir, const 
     const fs::path destination = Files::FolderExists(destDir) ? fs::canonical(destDir) : fs::absolute(destDir);
     const std::vector<fs::directory_entry> entries = ListTree(source, destination);
 
-    Files::CreateFolder(destination);
+    DataStore::CreateFolder(destination);
     for (const fs::directory_entry& entry : entries) {
         const fs::path relative = entry.path().lexically_relative(source);
         if (entry.is_directory())
-            Files::CreateFolder(destination / relative);
+            DataStore::CreateFolder(destination / relative);
         else if (relative.has_parent_path() || ExtensionOf(relative) != filter)
-            Files::Copy(entry.path(), destination / relative);
+            DataStore::Copy(entry.path(), destination / relative);
     }
 }
 

@@ -12,7 +12,7 @@ float LengthOf(const AnimatorController::State& state) {
 
 }  // namespace
 
-void Animator::SetController(AnimatorController* value) {
+void Animator::SetController(Ref<AnimatorController> value) {
     controller = value;
     layers.assign(value ? value->layers.size() : 0, {});
 }

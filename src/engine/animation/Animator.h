@@ -21,7 +21,7 @@ public:
     static constexpr int anyLayer = -1;
 
     AnimatorController* GetController() const { return controller; }
-    void SetController(AnimatorController* value);
+    void SetController(Ref<AnimatorController> value);
 
     /// Changes the state inside the call. An unknown state costs a warning.
     void Play(std::string_view state, int layer = anyLayer, float normalizedTime = noStartTime);

@@ -15,7 +15,7 @@ float Within(float value, float most) { return value > 0 ? std::min(value, most)
 
 }  // namespace
 
-void AudioSource::SetClip(AudioClip* value) {
+void AudioSource::SetClip(Ref<AudioClip> value) {
     if (value == clip) return;
     clip = value;
     voices.remove_if([](const Voice& voice) { return !voice.isOneShot; });

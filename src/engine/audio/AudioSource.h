@@ -14,7 +14,7 @@ public:
     AudioClip* GetClip() const { return clip; }
 
     /// Stops the clip that was playing, but no one-shot.
-    void SetClip(AudioClip* value);
+    void SetClip(Ref<AudioClip> value);
 
     /// From the start; or, after `Pause`, from where it was.
     void Play();

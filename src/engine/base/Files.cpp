@@ -4,7 +4,9 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,7 +43,32 @@ std::size_t ReadSome(int descriptor, char* buffer, std::size_t size, const std::
     }
 }
 
+struct StagingFolder {
+    std::mutex mutex;
+    std::string root;  ///< With a closing slash; empty while none is set.
+    std::string folder;
+};
+
+StagingFolder& Staging() {
+    static StagingFolder staging;
+    return staging;
+}
+
+/// The folder that holds the temporaries of `file`, with a closing slash; empty for the file's own.
+std::string StagingOf(const std::string& file) {
+    StagingFolder& staging = Staging();
+    const std::lock_guard lock(staging.mutex);
+    return !staging.root.empty() && file.starts_with(staging.root) ? staging.folder : "";
+}
+
 }  // namespace
+
+void StageBelow(const std::string& root, const std::string& staging) {
+    StagingFolder& folder = Staging();
+    const std::lock_guard lock(folder.mutex);
+    folder.root = root.ends_with('/') ? root : root + '/';
+    folder.folder = staging.ends_with('/') ? staging : staging + '/';
+}
 
 bool Exists(const std::string& file) {
     std::error_code ignored;
@@ -104,21 +131,23 @@ bool WriteIfChanged(const std::string& file, std::string_view bytes, Readers rea
 
 Writer::Writer(std::string target, Readers readers) : file(std::move(target)) {
     static std::atomic<unsigned> serial = 0;
-    temporary = fmt::format("{}.{}-{}.part", file, ::getpid(), serial++);
+    const std::string staging = StagingOf(file);
+    const std::string stem = staging.empty() ? file : staging + fs::path(file).filename().string();
+    temporary = fmt::format("{}.{}-{}.part", stem, ::getpid(), serial++);
     const auto create = [&] {
         const mode_t mode = readers == Readers::OwnerOnly ? 0600 : 0644;
         return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
     };
     descriptor = create();
     if (descriptor < 0 && errno == ENOENT) {
-        CreateFolder(fs::path(file).parent_path());
+        CreateFolder(fs::path(temporary).parent_path());
         descriptor = create();
     }
     if (descriptor < 0) Fail("write", file);
 }
 
 Writer::~Writer() {
-    ::close(descriptor);
+    if (descriptor >= 0) ::close(descriptor);
     if (!temporary.empty()) ::unlink(temporary.c_str());
 }
 
@@ -131,12 +160,24 @@ void Writer::Append(std::string_view bytes) {
 }
 
 void Writer::Commit() {
-    if (::fsync(descriptor) != 0) Fail("write", file);
+    if (descriptor < 0 || ::fsync(descriptor) != 0) Fail("write", file);
     CommitUnflushed();
 }
 
+void Writer::Close() {
+    if (descriptor < 0) return;
+    const int closing = std::exchange(descriptor, -1);
+    if (::close(closing) != 0 && errno != EINTR) Fail("write", file);
+}
+
 void Writer::CommitUnflushed() {
-    if (::rename(temporary.c_str(), file.c_str()) != 0) Fail("write", file);
+    Close();
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        if (errno != ENOENT || FolderExists(fs::path(file).parent_path())) Fail("write", file);
+        // The file's folder lies elsewhere than its temporary's, and does not exist yet.
+        CreateFolder(fs::path(file).parent_path());
+        if (::rename(temporary.c_str(), file.c_str()) != 0) Fail("write", file);
+    }
     temporary.clear();
 }
 
@@ -144,13 +185,20 @@ std::optional<Stamp> StampOf(const std::string& file) {
     struct stat facts{};
     if (::stat(file.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return std::nullopt;
     return Stamp{facts.st_dev, facts.st_ino, static_cast<unsigned long long>(facts.st_size),
-                 facts.st_mtim.tv_sec * 1'000'000'000LL + facts.st_mtim.tv_nsec};
+                 facts.st_mtim.tv_sec * 1'000'000'000LL + facts.st_mtim.tv_nsec,
+                 facts.st_ctim.tv_sec * 1'000'000'000LL + facts.st_ctim.tv_nsec};
 }
 
 void Flush(const std::string& path) {
     const int descriptor = OpenToRead(path);
     const ScopeExit close([&] { ::close(descriptor); });
     if (::syncfs(descriptor) != 0) Fail("flush", path);
+}
+
+void FlushFile(const std::string& file) {
+    const int descriptor = OpenToRead(file);
+    const ScopeExit close([&] { ::close(descriptor); });
+    if (::fdatasync(descriptor) != 0) Fail("flush", file);
 }
 
 void Copy(const std::string& source, const std::string& target) {

@@ -25,7 +25,6 @@ void ReadInPieces(const std::string& file, FunctionRef<void(std::string_view)> r
 enum class Readers { Everyone, OwnerOnly };
 
 /// Replaces the file whole or not at all (temporary name, flush, rename), making its folder if need be.
-/// Every file that outlives a run is written this way.
 void Write(const std::string& file, std::string_view bytes, Readers readers = Readers::Everyone);
 
 /// Whether the file holds these very bytes.
@@ -46,20 +45,30 @@ public:
     void Append(std::string_view bytes);
     void Commit();
 
-    /// For one of many files, which a single `Flush` then makes durable together.
+    /// Ends the writing without committing: the file keeps its old bytes, and the writer no descriptor.
+    void Close();
+
+    /// Closes, and renames without a flush: for one of many files that a single `Flush` has made durable already.
     void CommitUnflushed();
 
 private:
     std::string file;
     std::string temporary;  ///< Empty once committed.
-    int descriptor;
+    int descriptor;         ///< -1 once closed.
 };
 
+/// Puts the temporaries of every `Writer` whose file lies below `root` into `staging`, a folder of the same file
+/// system, rather than beside their files; so one sweep of that folder finds each one that a killed run left.
+/// Other files keep theirs beside them.
+void StageBelow(const std::string& root, const std::string& staging);
+
 /// Tells one file from another that has taken its place or its bytes since: every write here replaces the file, and
-/// so changes its stamp.
+/// so changes its stamp. So does any write in place, even one whose size and time of modification are then set back:
+/// the time of the inode's change can be set back by no tool. Changing the file's attributes changes it too.
 struct Stamp {
     unsigned long long device = 0, node = 0, size = 0;
     long long modified = 0;  ///< In nanoseconds.
+    long long changed = 0;   ///< The inode's, in nanoseconds.
     bool operator==(const Stamp&) const = default;
 };
 
@@ -68,6 +77,9 @@ std::optional<Stamp> StampOf(const std::string& file);
 
 /// Returns once all that was written to the file system of `path` is on disk.
 void Flush(const std::string& path);
+
+/// Returns once the bytes of this one file are on disk.
+void FlushFile(const std::string& file);
 
 /// Replaces `target` as `Write` does.
 void Copy(const std::string& source, const std::string& target);

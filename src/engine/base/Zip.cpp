@@ -1,6 +1,7 @@
 #include "engine/base/Zip.h"
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 #include <unordered_map>
 
@@ -243,10 +244,22 @@ void Reader::Extract(const Entry& entry, const std::string& folder) const {
 void Reader::ExtractAll(const std::string& folder, FunctionRef<void(const Entry&)> extracted) const {
     for (const Entry& entry : Entries()) PathIn(folder, entry);
     Files::CreateFolder(folder);
+    // Each file waits under its temporary name, and one flush makes them all durable before any takes its own.
+    std::vector<std::unique_ptr<Files::Writer>> files;
     for (const Entry& entry : Entries()) {
-        Extract(entry, folder);
-        if (!entry.isFolder) extracted(entry);
+        const std::string path = PathIn(folder, entry);
+        if (entry.isFolder) {
+            Files::CreateFolder(path);
+            continue;
+        }
+        Files::Writer& file = *files.emplace_back(std::make_unique<Files::Writer>(path));
+        ReadInPieces(entry, [&](std::string_view piece) { file.Append(piece); });
+        file.Close();
+        extracted(entry);
     }
+    if (files.empty()) return;
+    Files::Flush(folder);
+    for (const std::unique_ptr<Files::Writer>& file : files) file->CommitUnflushed();
 }
 
 std::string Pack(const std::vector<Item>& items) {

@@ -50,7 +50,8 @@ public:
     /// `Files::Flush` once, after the last.
     void Extract(const Entry& entry, const std::string& folder) const;
 
-    /// Extracts every entry, and reports each finished file. Writes nothing if `PathIn` refuses any entry.
+    /// Extracts every entry, and reports each file once its bytes are written. The files are flushed together, and
+    /// take their names only then; none does if any entry is refused by `PathIn` or cannot be read.
     void ExtractAll(const std::string& folder, FunctionRef<void(const Entry&)> extracted = [](const Entry&) {}) const;
 
 private:

@@ -12,7 +12,7 @@ Mesh* MeshCollider::ShownMesh(const SceneObject& object) {
     return renderer ? renderer->GetSharedMesh() : nullptr;
 }
 
-void MeshCollider::SetMesh(Mesh* value) { Reshape(mesh, Ref<Mesh>(value)); }
+void MeshCollider::SetMesh(Ref<Mesh> value) { Reshape(mesh, value); }
 
 std::shared_ptr<CollisionShape> MeshCollider::MakeShape(Vec3 scale) const {
     const Mesh* source = mesh ? mesh.Get() : ShownMesh(GetObject());

@@ -14,7 +14,7 @@ public:
 
     /// Without a mesh of its own it has the one that its object shows.
     Mesh* GetMesh() const { return mesh; }
-    void SetMesh(Mesh* value);
+    void SetMesh(Ref<Mesh> value);
 
 private:
     std::shared_ptr<CollisionShape> MakeShape(Vec3 scale) const override;

@@ -40,7 +40,7 @@ public:
     void SetTexture(std::string_view name, Texture* value) { values.SetTexture(name, value); }
 
     Texture* GetMainTexture() const { return GetTexture(mainTexture); }
-    void SetMainTexture(Texture* texture) { SetTexture(mainTexture, texture); }
+    void SetMainTexture(Ref<Texture> texture) { SetTexture(mainTexture, texture); }
 
     const PropertyBlock& Values() const { return values; }
 

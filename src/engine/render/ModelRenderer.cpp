@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-void ModelRenderer::SetMesh(Mesh* value) {
+void ModelRenderer::SetMesh(Ref<Mesh> value) {
     ownAssets.Hold(value);
     mesh = value;
 }

@@ -12,7 +12,7 @@ public:
 
     /// The renderer's own: the first call puts a copy in the place of a shared one.
     Mesh* GetMesh() { return mesh = ownAssets.Own(mesh.Get()); }
-    void SetMesh(Mesh* value);
+    void SetMesh(Ref<Mesh> value);
 
     Bounds GetBounds() const override;
     Shape GetShape(const Camera& camera) override;

@@ -18,7 +18,7 @@ const std::vector<Ref<Material>>& Renderer::GetMaterials() {
     return materials;
 }
 
-void Renderer::SetMaterial(Material* material) {
+void Renderer::SetMaterial(Ref<Material> material) {
     ownAssets.Hold(material);
     if (materials.empty()) materials.emplace_back();
     materials.front() = material;

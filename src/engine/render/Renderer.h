@@ -33,7 +33,7 @@ public:
     const std::vector<Ref<Material>>& GetMaterials();
 
     /// The first slot.
-    void SetMaterial(Material* material);
+    void SetMaterial(Ref<Material> material);
     void SetMaterials(std::vector<Ref<Material>> list);
 
     /// Puts a new copy of its own in the first slot, and lets go of the one that the previous call made.

@@ -131,7 +131,7 @@ void Element::SetVisible(bool value) {
 
 Group* Element::GetGroup() const { return group; }
 
-void Element::SetGroup(Group* value) {
+void Element::SetGroup(Ref<Group> value) {
     if (value && dynamic_cast<Group*>(this)) throw Error("a group cannot be a member of a group");
     group = value;
     ShowAppearance();

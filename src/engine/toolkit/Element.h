@@ -75,7 +75,7 @@ public:
     void SetVisible(bool value);
 
     Group* GetGroup() const;
-    void SetGroup(Group* value);
+    void SetGroup(Ref<Group> value);
 
     /// Empty, and ignored, where an element has no text.
     virtual std::string GetText() const { return {}; }

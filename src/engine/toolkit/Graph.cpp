@@ -18,7 +18,7 @@ void Graph::DrawRect(float width, float height, float lineWidth, Color lineColor
     box->SetColor(fillColor);
 }
 
-void Graph::Host(SceneObject* object) {
+void Graph::Host(Ref<SceneObject> object) {
     if (!view) view = AddPart("View").AddComponent<ModelView>();
     view->Show(object);
 }

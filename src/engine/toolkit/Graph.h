@@ -16,7 +16,7 @@ public:
 
     /// The object keeps its local pose, now in design units from the graph's middle, and is destroyed with the graph.
     /// The one hosted before is destroyed. Null hosts nothing.
-    void Host(SceneObject* object);
+    void Host(Ref<SceneObject> object);
     SceneObject* GetHosted() const;
 
 private:

@@ -19,7 +19,7 @@ void Loader::SetUrl(std::string_view value) {
     picture->SetSprite(url.starts_with(UiPackage::scheme) ? UiPackage::FindImage(url) : Resources::Load<Sprite>(url));
 }
 
-void Loader::SetTexture(Texture* texture) {
+void Loader::SetTexture(Ref<Texture> texture) {
     url.clear();
     picture->SetTexture(texture);
 }

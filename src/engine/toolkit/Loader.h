@@ -13,7 +13,7 @@ public:
     void SetUrl(std::string_view value);
 
     Picture& GetPicture() const { return *picture; }
-    void SetTexture(Texture* texture);
+    void SetTexture(Ref<Texture> texture);
 
 private:
     void OnAttach() override;

@@ -23,7 +23,7 @@ void Picture::Dismantle() {
     Element::Dismantle();
 }
 
-void Picture::SetSprite(Sprite* sprite) {
+void Picture::SetSprite(Ref<Sprite> sprite) {
     image->SetSprite(sprite);
     if (!sprite) return;
     if (image->GetImageType() != ImageType::Filled)
@@ -31,7 +31,7 @@ void Picture::SetSprite(Sprite* sprite) {
     if (GetOwnSize() == Vec2{} && GetStretch() == Vec2{}) SetSize(sprite->rect.Size());
 }
 
-void Picture::SetTexture(Texture* texture) {
+void Picture::SetTexture(Ref<Texture> texture) {
     Destroy(ownSprite);
     ownSprite = texture ? &Create<Sprite>(*texture) : nullptr;
     SetSprite(ownSprite);

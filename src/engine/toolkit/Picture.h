@@ -14,11 +14,11 @@ public:
     Sprite* GetSprite() const { return image->GetSprite(); }
 
     /// A picture without a size takes the sprite's.
-    void SetSprite(Sprite* sprite);
+    void SetSprite(Ref<Sprite> sprite);
 
     /// Shows the whole of a texture.
     Texture* GetTexture() const { return image->GetMainTexture(); }
-    void SetTexture(Texture* texture);
+    void SetTexture(Ref<Texture> texture);
 
 protected:
     void OnAttach() override;

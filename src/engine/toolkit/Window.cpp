@@ -6,7 +6,7 @@ void Window::Dismiss() {
     if (IsShowing()) DoHideAnimation();
 }
 
-void Window::SetContentPane(Container* pane) {
+void Window::SetContentPane(Ref<Container> pane) {
     if (pane == contentPane) return;
     if (contentPane) RemoveChild(*contentPane);
     contentPane = pane;
@@ -22,7 +22,7 @@ void Window::SetContentPane(Container* pane) {
     pane->SetSize(GetSize());
 }
 
-void Window::SetCloseButton(Element* button) {
+void Window::SetCloseButton(Ref<Element> button) {
     if (closeButton) closeButton->onClick.Remove(closer);
     closeButton = button;
     if (!button) return;

@@ -22,10 +22,10 @@ public:
     Container* GetContentPane() const { return contentPane; }
 
     /// The pane that it had before leaves it.
-    void SetContentPane(Container* pane);
+    void SetContentPane(Ref<Container> pane);
 
     Element* GetCloseButton() const { return closeButton; }
-    void SetCloseButton(Element* button);
+    void SetCloseButton(Ref<Element> button);
 
 protected:
     /// The first time that it comes onto the stage.

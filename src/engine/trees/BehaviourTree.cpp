@@ -30,7 +30,7 @@ private:
     std::vector<Ref<BehaviourTree>> trees;
 };
 
-void BehaviourTree::SetAsset(TreeAsset* value) {
+void BehaviourTree::SetAsset(Ref<TreeAsset> value) {
     if (const auto previous = std::exchange(instance, nullptr)) previous->Stop();
     instance = nullptr;  // An end hook may have given it other tasks.
     asset = value;

@@ -20,7 +20,7 @@ public:
 
     /// Ends the running tasks, and goes on with new ones. Variables keep their values unless the asset declares them
     /// with another type. Null leaves it without tasks.
-    void SetAsset(TreeAsset* value);
+    void SetAsset(Ref<TreeAsset> value);
 
     /// Wakes or restarts the tasks now, where the next tick would. Nothing while inactive or under way.
     void Start();

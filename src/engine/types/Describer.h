@@ -13,6 +13,7 @@ class Component;
 template <unsigned bits>
 struct Access {
     static constexpr bool reads = (bits & 1) != 0, writes = (bits & 2) != 0, loads = (bits & 4) != 0;
+    static constexpr bool links = (bits & 8) != 0;  ///< See `StructuralLink`.
 
     template <unsigned other>
     constexpr Access<bits | other> operator|(Access<other>) const {
@@ -23,6 +24,57 @@ struct Access {
 inline constexpr Access<1> ReadOnly;  ///< Scripts read it.
 inline constexpr Access<3> Scripted;  ///< Scripts read and write it.
 inline constexpr Access<4> Authored;  ///< Content sets it, and a copy of the object has it too.
+/// Marks a property whose setter takes a plain pointer to an engine object alone, for a structural link that the
+/// engine itself ends when either object goes (a transform's parent). Any other setter that keeps an engine object
+/// takes a `Ref`; the mark does nothing for fields, and a marked setter that takes no plain pointer is refused.
+inline constexpr Access<8> StructuralLink;
+
+namespace Detail {
+
+/// The value that a setter is given: its last parameter. Void for a generic lambda, whose value is the property's.
+template <class Setter>
+struct SetterValue {
+    using Type = void;
+};
+
+template <class R, class... Args>
+struct SetterValue<R (*)(Args...)> {
+    using Type = std::tuple_element_t<sizeof...(Args) - 1, std::tuple<Args...>>;
+};
+
+template <class R, class... Args>
+struct SetterValue<R (*)(Args...) noexcept> : SetterValue<R (*)(Args...)> {};
+
+template <class R, class Class, class Arg>
+struct SetterValue<R (Class::*)(Arg)> : SetterValue<R (*)(Arg)> {};
+
+template <class R, class Class, class Arg>
+struct SetterValue<R (Class::*)(Arg) noexcept> : SetterValue<R (*)(Arg)> {};
+
+template <class R, class Class, class Arg>
+struct SetterValue<R (Class::*)(Arg) const> : SetterValue<R (*)(Arg)> {};
+
+template <class R, class Class, class Arg>
+struct SetterValue<R (Class::*)(Arg) const noexcept> : SetterValue<R (*)(Arg)> {};
+
+template <auto setter>
+auto ValueOfSetter() {
+    if constexpr (requires { +setter; })
+        return std::type_identity<typename SetterValue<decltype(+setter)>::Type>{};
+    else
+        return std::type_identity<typename SetterValue<decltype(setter)>::Type>{};
+}
+
+/// Whether a setter would take a plain pointer to an engine object to keep, alone or in whatever holds it: its own
+/// parameter says, or else the property's `Value`. `linked` lets it take one alone.
+template <auto setter, class Value, bool linked>
+constexpr bool setterKeepsPlainPointer = [] {
+    using Given = typename decltype(ValueOfSetter<setter>())::type;
+    using Taken = std::conditional_t<std::is_void_v<Given>, Value, Given>;
+    return keepsPlainPointer<Taken> && !(linked && std::is_pointer_v<std::remove_cvref_t<Taken>>);
+}();
+
+}  // namespace Detail
 
 /// Picks one of several functions of a name: `Method<Pick<void(int)>(&Door::Open)>("Open")`.
 template <class Signature, class Class>
@@ -94,6 +146,14 @@ public:
         // The setter is given a `Value` too.
         static_assert(!passesPlainPointer<Result>,
                       "A plain pointer does not hold its engine object: keep it in a Ref.");
+        constexpr bool stores = !std::is_null_pointer_v<decltype(setter)> && (Who::writes || Who::loads);
+        if constexpr (stores)
+            static_assert(!Detail::setterKeepsPlainPointer<setter, Value, Who::links>,
+                          "A setter's plain pointer does not hold its engine object: take a Ref, or mark the "
+                          "property a StructuralLink if the engine ends the link itself.");
+        static_assert(!Who::links || (stores && Detail::setterKeepsPlainPointer<setter, Value, false>),
+                      "A StructuralLink marks a setter whose plain pointer does not hold its engine object, and "
+                      "this one takes none.");
         Engine::Field field{.type = &typeid(Value)};
         if constexpr (Who::reads) field.get = &GetProperty<getter>;
         if constexpr (Who::writes && !std::is_null_pointer_v<decltype(setter)>) field.set = &SetProperty<setter, Value>;
@@ -115,6 +175,9 @@ public:
     Describer& StaticProperty(std::string_view name) {
         static_assert(!passesPlainPointer<decltype(getter())>,
                       "A plain pointer does not hold its engine object: keep it in a Ref.");
+        if constexpr (!std::is_null_pointer_v<decltype(setter)>)
+            static_assert(!Detail::setterKeepsPlainPointer<setter, std::decay_t<decltype(getter())>, false>,
+                          "A setter's plain pointer does not hold its engine object: take a Ref.");
         Engine::Field field{.isStatic = true, .type = &typeid(decltype(getter()))};
         field.get = [](Stack& stack) { return PushMember(stack, getter(), 0); };
         if constexpr (!std::is_null_pointer_v<decltype(setter)>) {

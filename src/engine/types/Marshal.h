@@ -48,11 +48,42 @@ namespace Detail {
 /// parameter or a result, whose own plain pointer is good until the frame's end; what a list, a map or any other
 /// holder in it holds is kept, though, and a reference reaches what is stored.
 template <bool passed, class T>
-struct PlainPointerIn : std::false_type {};
+struct PlainPointerIn;
 
 template <bool passed, class T>
 inline constexpr bool plainPointerIn =
     PlainPointerIn<passed && !std::is_lvalue_reference_v<T>, std::remove_cvref_t<T>>::value;
+
+template <class... Ts>
+std::tuple<Ts...> TupleBaseOf(const std::tuple<Ts...>&);
+
+/// A member type that a list, a map, an optional, a pair or a shared pointer names for what it keeps.
+template <class Class, class Member>
+inline constexpr bool keptAs = !std::is_same_v<std::remove_cvref_t<Member>, Class> && plainPointerIn<false, Member>;
+
+/// What a class keeps as its container bases say, so that a class derived from a list of plain pointers (or from a
+/// map, an optional, a pair or a tuple of them) keeps them too.
+template <class T>
+consteval bool KeptByBases() {
+    bool kept = false;
+    if constexpr (requires { typename T::value_type; }) kept = kept || keptAs<T, typename T::value_type>;
+    if constexpr (requires { typename T::key_type; }) kept = kept || keptAs<T, typename T::key_type>;
+    if constexpr (requires { typename T::mapped_type; }) kept = kept || keptAs<T, typename T::mapped_type>;
+    if constexpr (requires { typename T::element_type; }) kept = kept || keptAs<T, typename T::element_type>;
+    if constexpr (requires { typename T::first_type; }) kept = kept || keptAs<T, typename T::first_type>;
+    if constexpr (requires { typename T::second_type; }) kept = kept || keptAs<T, typename T::second_type>;
+    if constexpr (requires { TupleBaseOf(std::declval<const T&>()); })
+        kept = kept || keptAs<T, decltype(TupleBaseOf(std::declval<const T&>()))>;
+    return kept;
+}
+
+/// A class of its own, or anything else that is not a pointer.
+template <bool passed, class T>
+struct PlainPointerIn : std::false_type {};
+
+template <bool passed, class T>
+    requires std::is_class_v<T>
+struct PlainPointerIn<passed, T> : std::bool_constant<KeptByBases<T>()> {};
 
 template <class T>
 struct PlainPointerIn<false, T*> : std::bool_constant<EngineObject<std::remove_cv_t<T>>> {};
@@ -62,7 +93,8 @@ struct PlainPointerIn<passed, Ref<T>> : std::false_type {};
 
 /// Any other template: lists, maps, ordered maps, pairs, shared pointers, callbacks, and kinds yet to come.
 template <bool passed, template <class...> class Template, class... Ts>
-struct PlainPointerIn<passed, Template<Ts...>> : std::bool_constant<(plainPointerIn<false, Ts> || ...)> {};
+struct PlainPointerIn<passed, Template<Ts...>>
+    : std::bool_constant<(plainPointerIn<false, Ts> || ...) || KeptByBases<Template<Ts...>>()> {};
 
 template <bool passed, class T, std::size_t size>
 struct PlainPointerIn<passed, std::array<T, size>> : std::bool_constant<plainPointerIn<false, T>> {};

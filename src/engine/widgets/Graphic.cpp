@@ -12,7 +12,7 @@ Material& Graphic::DefaultMaterial() { return Material::Default(Shader::ui); }
 
 Material* Graphic::GetMaterial() const { return material ? material.Get() : &DefaultMaterial(); }
 
-void Graphic::SetMaterial(Material* value) { material = value; }
+void Graphic::SetMaterial(Ref<Material> value) { material = value; }
 
 const VertexStream& Graphic::GetVertices() {
     Change(builtFor, GetRectTransform().GetRect());

@@ -22,7 +22,7 @@ public:
     Material* GetMaterial() const;
 
     /// Null returns to the default.
-    void SetMaterial(Material* value);
+    void SetMaterial(Ref<Material> value);
 
     /// Null for plain white.
     virtual Texture* GetMainTexture() const { return nullptr; }

@@ -42,12 +42,12 @@ void AddSweep(VertexStream& stream, Rect box, Rect uv, ByteColor color, float tu
 
 }  // namespace
 
-void Image::SetSprite(Sprite* value) {
+void Image::SetSprite(Ref<Sprite> value) {
     ownSprite = value;
     SetOverrideSprite(overrideSprite);
 }
 
-void Image::SetOverrideSprite(Sprite* value) {
+void Image::SetOverrideSprite(Ref<Sprite> value) {
     overrideSprite = value;
     if (!value) value = ownSprite;
     sprite = value;

@@ -18,11 +18,11 @@ enum class FillMethod { Horizontal, Vertical, Radial };
 class Image : public Graphic, public LayoutElement {
 public:
     Sprite* GetSprite() const { return ownSprite; }
-    void SetSprite(Sprite* value);
+    void SetSprite(Ref<Sprite> value);
 
     /// Shown in place of the sprite for as long as it is set. Without one, the getter answers the sprite.
     Sprite* GetOverrideSprite() const { return sprite; }
-    void SetOverrideSprite(Sprite* value);
+    void SetOverrideSprite(Ref<Sprite> value);
 
     ImageType GetImageType() const { return imageType; }
     void SetImageType(ImageType value) { Change(imageType, value); }

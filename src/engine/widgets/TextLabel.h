@@ -16,7 +16,7 @@ public:
 
     /// Null for the built-in font.
     Font* GetFont() const { return style.font; }
-    void SetFont(Font* font) { SetStyle<&TextStyle::font>(font); }
+    void SetFont(Ref<Font> font) { SetStyle<&TextStyle::font>(font); }
 
     int GetFontSize() const { return style.size; }
 

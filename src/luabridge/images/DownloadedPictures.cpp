@@ -11,6 +11,8 @@ using namespace Engine;
 
 DownloadedPictures::DownloadedPictures(Collector collector) : collector(std::move(collector)) {
     Loop::Add(Phase::Io, [this] {
+        // Those not yet looked at are looked at after a while, however few, since the collector may not cycle.
+        if (pictures.size() > keptCount && ++framesUnlooked >= lookDelay) due = true;
         if (due || (!pictures.empty() && this->collector.cycles() != cyclesSeen))
             Sweep();
         else
@@ -49,6 +51,7 @@ void DownloadedPictures::Add(Texture& texture, Sprite* sprite) {
 
 void DownloadedPictures::Sweep() {
     due = false;
+    framesUnlooked = 0;
     // Those that only script values hold may be garbage, which the scripts' collector lets go of.
     owed += FreeUnheld();
     if (std::exchange(inFull, false)) {
@@ -67,7 +70,11 @@ void DownloadedPictures::Sweep() {
 
 bool DownloadedPictures::Pay() {
     const std::size_t now = std::min(owed, stepBudget);
-    if (now == 0) return false;
+    if (now == 0) {
+        // Whatever the scripts do, their collector goes on cycling while a picture waits for it, at the least pace.
+        if (waitingOnScripts > 0) Guarded([&] { collector.step(leastWorth >> 10); });
+        return false;
+    }
     // What a raising finaliser has cut short counts as told, so as not to meet it again in every frame.
     bool told = true;
     Guarded([&] { told = collector.step(now >> 10); });
@@ -77,10 +84,12 @@ bool DownloadedPictures::Pay() {
 
 std::size_t DownloadedPictures::FreeUnheld() {
     std::size_t worth = 0;
+    waitingOnScripts = 0;
     const auto heldStill = [&](Handle::Count holders, Picture& picture) {
         if (holders.references + holders.scriptValues == 0) return false;
-        if (holders.references == 0 && !std::exchange(picture.told, true))
-            worth += std::max(picture.bytes / 2, leastWorth);
+        if (holders.references > 0) return true;
+        ++waitingOnScripts;
+        if (!std::exchange(picture.told, true)) worth += std::max(picture.bytes / 2, leastWorth);
         return true;
     };
     std::erase_if(pictures, [&](Picture& picture) {

@@ -49,8 +49,12 @@ public:
     static constexpr std::size_t leastWorth = std::size_t(64) << 10;
 
     /// The collector pays in one step for all it is told of at once, and a look may find many pictures: it is told
-    /// of no more than this in a frame, and of the rest in the frames that follow.
+    /// of no more than this in a frame, and of the rest in the frames that follow. Once it has been told of all, and
+    /// while any picture waits for it, it is told of `leastWorth` in each frame, so that it goes on cycling.
     static constexpr std::size_t stepBudget = std::size_t(512) << 10;
+
+    /// In frames: a picture is looked at no later than this after it came.
+    static constexpr int lookDelay = 60;
 
 private:
     /// Not a holder: a plain pointer, good while its handle lives.
@@ -76,8 +80,10 @@ private:
     std::size_t pixelBytes = 0;
     std::size_t keptCount = 0;  ///< Still held at the last look.
     std::size_t keptBytes = 0;
-    std::size_t owed = 0;  ///< The worth of which the collector is still to be told.
+    std::size_t owed = 0;              ///< The worth of which the collector is still to be told.
+    std::size_t waitingOnScripts = 0;  ///< Of those still held at the last look, held by script values alone.
     std::uint64_t cyclesSeen = 0;
+    int framesUnlooked = 0;  ///< Since the last look, while some are not looked at yet.
     bool due = false;
     bool inFull = false;  ///< At a single scene load.
 };

@@ -3,6 +3,7 @@
 #include "content/bundles/ResourceManager.h"
 #include "content/dynamic/AssetMgr.h"
 #include "content/dynamic/LoaderBytesVO.h"
+#include "content/store/DataStore.h"
 #include "core/util/Util.h"
 #include "engine/base/Files.h"
 #include "engine/base/Preferences.h"
@@ -24,7 +25,7 @@ constexpr const char* placeholderName = "1";
 /// The preference is set only once the file that it points at is there.
 void StoreOnDisk(const Texture& texture, const std::string& url, const std::string& userKey) {
     const std::string digest = GetMD5(url);
-    Files::Write(Velmor::Utility::Util::DataPath() + "cacheHeadIcon/" + digest + ".jpg", texture.EncodeJpeg());
+    DataStore::Write(Velmor::Utility::Util::DataPath() + "cacheHeadIcon/" + digest + ".jpg", texture.EncodeJpeg());
     Preferences::SetString(userKey, digest);
 }
 

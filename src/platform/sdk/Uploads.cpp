@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "content/store/DataStore.h"
 #include "core/config/AppConst.h"
 #include "core/config/Deployment.h"
 #include "core/util/Util.h"
@@ -53,7 +54,7 @@ void VelmorSDKManager::AddErrorLog2File(const std::string& errorLogStr) const {
     const std::string file = ErrorLogFile();
     std::vector<std::string> errorLogs = Text::Lines(Files::Exists(file) ? Files::ReadText(file) : "");
     errorLogs.push_back(errorLogStr);
-    Files::Write(file, Text::Join(errorLogs, "\n") + "\n");
+    DataStore::Write(file, Text::Join(errorLogs, "\n") + "\n");
 }
 
 void VelmorSDKManager::PostFile2Server() {
@@ -62,7 +63,7 @@ void VelmorSDKManager::PostFile2Server() {
     if (!Files::Exists(file)) return Log::Info("错误上报:错误日志文件不存在");
 
     std::string bytes = Files::Read(file);
-    if (bytes.size() > largestErrorLog) return Files::Remove(file);
+    if (bytes.size() > largestErrorLog) return DataStore::Remove(file);
     if (bytes.empty()) return Log::Info("错误上报:无报错日志,不上报");
     StartCoroutine(UploadErrorLog(std::move(bytes)));
 }

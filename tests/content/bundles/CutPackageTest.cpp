@@ -1,4 +1,5 @@
 #include "content/bundles/ResourceManager.h"
+#include "content/store/DataStore.h"
 #include "content/update/UpdateManager.h"
 #include "core/config/AppConst.h"
 #include "core/util/Util.h"
@@ -110,7 +111,7 @@ TEST_F(CutPackageTest, AServersListInUpperCaseAsksForNoBundleThatIsRecordedAlrea
 }
 
 TEST_F(CutPackageTest, PredownloadDoesNotKeepAnOlderRevisionsPartialFile) {
-    WriteData("res/far/wood.kelbund.temp", "older");
+    Files::Write(DataStore::PartialOf(Util::DataPath() + "res/far/wood.kelbund"), "older");
     Play(R"(res:PreloadAssetBundle("unlisted", DownLevel.Low, {}, error)
             local _, name = await(function(done) res:PreloadAssetBundle("DOOR", DownLevel.Low, {}, done) end)
             equal(name, "DOOR"); equal(#res:GetAssetBundleManager().LoadedAssetBundles, 1))");

@@ -1,5 +1,6 @@
 #include "content/bundles/ResourceManager.h"
 #include "content/dynamic/AssetMgr.h"
+#include "content/store/DataStore.h"
 #include "content/update/CfgUpdateManager.h"
 #include "content/update/UpdateManager.h"
 #include "core/config/AppConst.h"
@@ -204,7 +205,8 @@ TEST_P(SpoiledDownload, IsAFailureOnEveryRoadAndLeavesTheGoodCopyAsItWas) {
         TakeErrors();
     }
     EXPECT_FALSE(configured);
-    EXPECT_THAT(Files::ListRecursively(Util::DataPath()), Each(Not(HasSubstr(".admitted"))));
+    for (const std::string& folder : {Util::DataPath(), DataStore::Staging()})
+        EXPECT_THAT(Files::ListRecursively(folder), Each(Not(HasSubstr(".admitted"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SpoiledDownload, ValuesIn(badBodies),

@@ -1,4 +1,5 @@
 #include "content/downloads/MultiDownMgr.h"
+#include "content/store/DataStore.h"
 #include "engine/base/Files.h"
 #include "engine/base/Loop.h"
 #include "engine/base/Md5.h"
@@ -69,7 +70,7 @@ TEST_F(DownloaderTest, WhateverTheServerDoesTheFileIsTheServers) {
         fault.nth = 1;
         services.web.AddFault(fault);
         Files::Write(Target(name), "good until replaced");
-        if (!partial.empty()) Files::Write(Target(name) + ".temp", partial);
+        if (!partial.empty()) Files::Write(DataStore::PartialOf(Target(name)), partial);
         downloader.ExpectDigest(Target(name), {name, Md5::Hex(content)}, BodyKind::Unknown);
         Request(name, DownLevel::Low);
     }
@@ -81,7 +82,7 @@ TEST_F(DownloaderTest, WhateverTheServerDoesTheFileIsTheServers) {
     for (const auto& each : cases) {
         EXPECT_EQ(Files::Read(Target(each.name)), content) << each.name;
         EXPECT_EQ(Ranges(each.name), each.ranges) << each.name;
-        EXPECT_FALSE(Files::Exists(Target(each.name) + ".temp"));
+        EXPECT_FALSE(Files::Exists(DataStore::PartialOf(Target(each.name))));
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("下载完成但是字节为0:")));
     EXPECT_THAT(Lines(LogKind::Warning),
@@ -92,7 +93,7 @@ TEST_F(DownloaderTest, WhateverTheServerDoesTheFileIsTheServers) {
 TEST_F(DownloaderTest, StalledTransferRestartsWhereItStopped) {
     services.web.AddFault({.kind = Fault::Stall, .nth = 1, .offset = 300});
     Request("a");
-    ASSERT_TRUE(StepUntil([&] { return Files::Read(Target("a.temp")).size() == 300; }));
+    ASSERT_TRUE(StepUntil([&] { return Files::Read(DataStore::PartialOf(Target("a"))).size() == 300; }));
     IoInFlight::SetPatience(0);
     StepSeconds(15);
     EXPECT_EQ(Begun().size(), 1);
@@ -108,7 +109,7 @@ TEST_F(DownloaderTest, HighEvictsTheOldestLowThenMiddleAndTheEvictedResumes) {
     for (int i = 0; i < 4; ++i) Request(fmt::format("m{}", i));
     for (int i = 0; i < 8; ++i) Request(fmt::format("l{}", i), DownLevel::Low);
     EXPECT_THAT(Begun(), ElementsAre("m0", "m1", "m2", "l0", "l1", "l2", "l3", "l4", "l5", "l6"));
-    ASSERT_TRUE(StepUntil([&] { return Files::Read(Target("l0.temp")).size() == 300; }));
+    ASSERT_TRUE(StepUntil([&] { return Files::Read(DataStore::PartialOf(Target("l0"))).size() == 300; }));
 
     for (int i = 0; i < 11; ++i) Request(fmt::format("h{:x}", i), DownLevel::High);
     EXPECT_EQ(Begun().size(), 20);
@@ -131,7 +132,7 @@ TEST_F(DownloaderTest, HighDoesNotEvictAFileThatHasArrivedButIsNotYetStored) {
     downloader.ExpectDigest(Target("c"), {"c", Md5::Hex(content)}, BodyKind::Unknown);
     Request("c", DownLevel::Low);
     for (int i = 0; i < 9; ++i) Request(fmt::format("l{}", i), DownLevel::Low);
-    ASSERT_TRUE(StepUntil([&] { return Files::Read(Target("c") + ".temp") == content; }));
+    ASSERT_TRUE(StepUntil([&] { return Files::Read(DataStore::PartialOf(Target("c"))) == content; }));
     ASSERT_FALSE(Files::Exists(Target("c")));
 
     Request("h", DownLevel::High);

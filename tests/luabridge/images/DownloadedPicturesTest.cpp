@@ -29,13 +29,39 @@ TEST_F(DownloadedPicturesTest, TheCollectorIsToldOfALookInSmallStepsOverFrames) 
     }
     Step(400);
 
-    std::size_t told = 0;
+    // Half the pixels of each, and then, while script values alone hold them, the least in each frame.
+    const std::size_t worth = std::size_t(count) * 4 * side * side / 2 >> 10;
+    std::size_t told = 0, afterwards = 0;
     for (const auto& [frame, steps] : *frames) {
         ASSERT_EQ(steps.size(), 1u) << "frame " << frame;
         EXPECT_LE(steps.front(), DownloadedPictures::stepBudget >> 10) << "frame " << frame;
-        told += steps.front();
+        if (told < worth) {
+            told += steps.front();
+        } else {
+            EXPECT_EQ(steps.front(), DownloadedPictures::leastWorth >> 10) << "frame " << frame;
+            ++afterwards;
+        }
     }
-    EXPECT_EQ(told, std::size_t(count) * 4 * side * side / 2 >> 10);  // Half the pixels of each.
+    EXPECT_EQ(told, worth);
+    EXPECT_GT(afterwards, 100u);
+}
+
+// A picture that only a script read, and dropped, is freed within a bounded number of idle frames beside a large Lua
+// heap, however little it was worth to the collector and though the script allocates nothing more.
+TEST_F(DownloadedPicturesTest, ADroppedPictureIsFreedWhileTheGameIdles) {
+    auto& pictures =
+        *new DownloadedPictures({[this](std::size_t kilobytes) { return State().StepGarbage(kilobytes); },
+                                 [this] { State().CollectGarbage(); }, [this] { return State().CollectionCycles(); }});
+    Lua("heap = {} for i = 1, 200000 do heap[i] = {i} end");
+    for (const int side : {256, 1024}) {
+        Texture& texture = Create<Texture>(side, side);
+        const Handle handle = texture.GetHandle();
+        SetGlobal("read", &texture);
+        pictures.Add(texture);
+        Lua("read = nil");
+        for (int frame = 0; frame < 2'000 && handle.IsAlive(); ++frame) Step();
+        EXPECT_FALSE(handle.IsAlive()) << side;
+    }
 }
 
 }  // namespace

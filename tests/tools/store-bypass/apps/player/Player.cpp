@@ -1,0 +1,1 @@
+void MakeDataFolder(const std::string& data) { Files::CreateFolder(data); }
