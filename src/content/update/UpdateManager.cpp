@@ -99,7 +99,8 @@ Routine UpdateManager::DownloadFileAs(std::string url, std::string file, BodyKin
             const auto stored = std::make_shared<bool>(false);
             const auto why = std::make_shared<std::string>();  // Of a body that was admitted, but not written.
             co_await Room::Keep(
-                request, file, {}, kind, [stored] { *stored = true; }, [why](const std::string& error) { *why = error; });
+                request, file, {}, kind, [stored] { *stored = true; },
+                [why](const std::string& error) { *why = error; });
             if (*stored) {
                 Log::Info("{} 100%", request->GetUrl());
                 break;

@@ -1,4 +1,6 @@
 #include "content/downloads/Admission.h"
+#include "content/downloads/MultiDownMgr.h"
+#include "content/downloads/Room.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/Texture.h"
 #include "engine/base/Files.h"
@@ -13,6 +15,24 @@ using namespace testing;
 namespace {
 
 struct AdmissionTest : Support::EngineTest {};
+
+// A road cannot ask for a body to be stored without naming what its target is: it has no kind by default.
+template <class... Arguments>
+concept AdmitsReply = requires(Arguments... arguments) { Admission::OfReply(arguments...); };
+template <class... Arguments>
+concept AdmitsFile = requires(Arguments... arguments) { Admission::OfFile(arguments...); };
+template <class... Arguments>
+concept Keeps = requires(Arguments... arguments) { Room::Keep(arguments...); };
+template <class... Arguments>
+concept Expects = requires(MultiDownMgr& downloader, Arguments... arguments) { downloader.ExpectDigest(arguments...); };
+using Reply = std::shared_ptr<const WebRequest>;
+static_assert(!std::is_default_constructible_v<BodyKind>);
+static_assert(AdmitsReply<Reply, std::string, ListedFile, BodyKind> && !AdmitsReply<Reply, std::string, ListedFile>);
+static_assert(AdmitsFile<std::string, std::string, ListedFile, BodyKind> &&
+              !AdmitsFile<std::string, std::string, ListedFile>);
+static_assert(Keeps<Reply, std::string, ListedFile, BodyKind, Engine::Action, std::nullptr_t> &&
+              !Keeps<Reply, std::string, ListedFile, Engine::Action, std::nullptr_t>);
+static_assert(Expects<std::string, ListedFile, BodyKind> && !Expects<std::string, ListedFile>);
 
 // What portals, proxies and servers have answered with status 200 in the place of a good file.
 const std::string wifi = "<head><title>Wi-Fi</title></head><body>Sign in</body>";
