@@ -168,10 +168,10 @@ void ReportChurn() {
 
 void Bench::Register() {
     for (const int count : {50'000, 100'000}) RegisterHeld(count);
-    const auto objects = Heap(true, 50'000);
-    Compare({"A full collection right after one engine object's value was dropped, 50,000 held",
-             CollectingAfterADrop(objects)},
-            {"with none dropped", Collecting(objects)}, 1.3);
+    const auto tables = Heap(false, 1'000'000);
+    Compare({"A full collection right after one engine object's value was dropped, a million tables held",
+             CollectingAfterADrop(tables)},
+            {"with none dropped", Collecting(tables)}, 1.3);
     const auto dropping = NewState(), droppingTables = NewState();
     ReportLeast("The longest step after 50,000 engine values are dropped", Dropping(*dropping, true, 50'000),
                 "50,000 plain tables dropped", Dropping(*droppingTables, false, 50'000), 3);
