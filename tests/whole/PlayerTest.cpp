@@ -99,8 +99,11 @@ struct PlayerTest : Support::EngineTest {
         Contents files;
         for (const std::string& name : Files::ListRecursively(Path("kept")))
             files[name] = Files::Read(Path("kept/" + name));
-        // The splash is fetched on the side, and no start waits for it.
-        std::erase_if(files, [](const auto& file) { return Text::Contains(file.first, "BootUI"); });
+        // The splash is fetched on the side, and no start waits for it. The digests' index names inodes, which are
+        // others in each start, and only spares hashing.
+        std::erase_if(files, [](const auto& file) {
+            return Text::Contains(file.first, "BootUI") || file.first.ends_with("knownDigests.txt");
+        });
         return files;
     }
 
@@ -214,12 +217,12 @@ TEST_F(PlayerTest, EveryStopOfTheStartUpEndsAScriptRun) {
              WriteFile("kept/Tessary", "");
          },
          "failed: cannot create"},
-        {"an unwritable package version",
+        {"a package version that is a folder, which is removed and written again",
          [&] {
              Files::Remove(Path("kept/Tessary/packageVersion.txt"));
              Files::CreateFolder(Path("kept/Tessary/packageVersion.txt/in"));
          },
-         "failed: [^\n]*packageVersion.txt"},
+         ""},
         {"a game version that is no number",
          [&] {
              const std::string scene = Path("package/Resources/Boot.scene.json");

@@ -1,6 +1,7 @@
 #include "content/addressables/AddressablesManager.h"
 
 #include "content/addressables/AddressableSpriteLoader.h"
+#include "content/downloads/Copies.h"
 #include "core/util/Util.h"
 #include "engine/assets/Sprite.h"
 #include "engine/base/Files.h"
@@ -38,7 +39,8 @@ Routine AddressablesManager::loadResCoroutine(std::string key, Script::Function 
 }
 
 bool AddressablesManager::CheckExternalResExist(std::string_view path) {
-    return Files::Exists(Files::Inside(Util::DataPath() + "res", path).value_or(""));
+    const auto file = Files::Inside(Util::DataPath() + "res", path);
+    return file && Copies::Current(*file).source == Copies::Source::Data;
 }
 
 auto AddressablesManager::LoadSceneAsync(const std::string& key, SceneMode mode) -> Request {

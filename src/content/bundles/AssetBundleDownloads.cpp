@@ -40,6 +40,10 @@ void AssetBundleManager::DownloadAllAB(const std::string& abName, DownLevel down
     Names selected = ManifestDependencies(abName);
     selected.insert(selected.begin(), abName);
     std::erase_if(selected, [&](const std::string& name) { return !CheckDownloadAB(name); });
+    Download(std::move(selected), downLevel, std::move(then));
+}
+
+void AssetBundleManager::Download(Names selected, DownLevel downLevel, Action then) {
     if (selected.empty()) return then();
 
     MultiDownMgr& downloader = MultiDownMgr::Instance();

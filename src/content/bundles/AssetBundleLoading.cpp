@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "content/bundles/AssetBundleManager.h"
+#include "content/downloads/Copies.h"
+#include "content/downloads/MultiDownMgr.h"
 #include "content/update/ExtractManager.h"
 #include "content/update/UpdateManager.h"
 #include "core/config/AppConst.h"
 #include "core/framework/BaseBehaviour.h"
 #include "core/util/Util.h"
-#include "engine/base/Md5.h"
 #include "engine/base/Text.h"
 
 namespace Velmor::Manager {
@@ -19,13 +20,6 @@ using Utility::Util;
 namespace {
 
 constexpr float pollInterval = 0.1f;
-
-/// Whether the data folder holds the bundle, but the file list no longer calls it current because it did not open.
-bool WasForgotten(const AssetBundleManager& loader, const std::string& abName) {
-    const UpdateManager* lists = BaseBehaviour::updateMgr();
-    return lists && loader.CheckExistAssetOutSide(abName) && !lists->CheckLocalFileContain("res/" + abName) &&
-           lists->remoteFileNameAndMD5.contains("res/" + abName);
-}
 
 }  // namespace
 
@@ -48,7 +42,7 @@ void AssetBundleManager::LoadAsset2(const std::string& abName, AssetNames assetN
     if (pending.size() > 1) return;
 
     const Action serve = [self = shared_from_this(), name] { BaseBehaviour::StartCoroutine(self->OnLoadAsset(name)); };
-    if ((name == AppConst::ResIndexFile && !WasForgotten(*this, name)) || dontCheckDownLoadList.contains(name))
+    if (name == AppConst::ResIndexFile || dontCheckDownLoadList.contains(name))
         serve();
     else
         DownloadAllAB(name, downLevel, serve);
@@ -120,7 +114,6 @@ Routine AssetBundleManager::OnLoadAssetBundle(std::string abName) {
     }
     const auto opening = m_AssetBundleLoadingList[abName] = std::make_shared<Opening>();
     const Location location = Locate(abName);
-    if (location.passedOver) Guarded([&] { TakeBack(abName, *location.passedOver); });
     const auto open = Bundle::OpenFileAsync(location.path);
 
     CacheDependencies(abName);
@@ -132,16 +125,12 @@ Routine AssetBundleManager::OnLoadAssetBundle(std::string abName) {
     co_await open;
 
     Bundle* bundle = open->GetAsset<Bundle>();
-    if (!bundle && open->IsDamaged() && location.inData) {
+    if (!bundle &&
+        (location.cleared || (location.inData && (open->IsDamaged() || Copies::CannotRead(location.path))))) {
         // Whatever that does, this open goes on, once, with what takes the copy's place.
-        Replacement replacement = Replacement::None;
-        Guarded([&] { replacement = ForgetDamaged(abName, *location.inData); });
-        if (replacement == Replacement::Fetched) co_await Fetch(abName);
-        if (replacement != Replacement::None) {
-            const auto reopen = Bundle::OpenFileAsync(GetAssetFullPath(abName));
-            co_await reopen;
-            bundle = reopen->GetAsset<Bundle>();
-        }
+        const auto replaced = std::make_shared<Ref<Bundle>>();
+        co_await Replace(abName, location.inData, replaced);
+        bundle = replaced->Get();
     }
     if (bundle) {
         const auto record = std::make_shared<AssetBundleInfo>(bundle, opening->loaders);
@@ -160,7 +149,8 @@ Routine AssetBundleManager::JoinOpening(std::string abName, std::shared_ptr<Open
     }
 }
 
-auto AssetBundleManager::ForgetDamaged(const std::string& abName, const Files::Stamp& opened) -> Replacement {
+auto AssetBundleManager::ForgetDamaged(const std::string& abName, const std::optional<Files::Stamp>& opened,
+                                       bool& unsaid) -> Replacement {
     UpdateManager* lists = BaseBehaviour::updateMgr();
     if (!lists) return Replacement::None;
     const std::string inData = PathIn(Util::DataPath(), abName), key = "res/" + abName;
@@ -169,36 +159,61 @@ auto AssetBundleManager::ForgetDamaged(const std::string& abName, const Files::S
         return Replacement::StoredSince;
     }
 
+    Copies::Forget(inData);
+    MultiDownMgr::Instance().ForgetArrival(AppConst::ResUrl + "res/" + abName);
     // When the list cannot be written, it has said so already.
-    const bool listed = lists->CheckLocalFileContain(key), unsaid = lists->ForgetFile(abName) || !listed;
+    const bool listed = lists->CheckLocalFileContain(key);
+    unsaid = lists->ForgetFile(abName) || !listed;
+    return !dontCheckDownLoadList.contains(abName) && CheckDownloadAB(abName) ? Replacement::Fetched
+                                                                              : Replacement::Package;
+}
+
+Routine AssetBundleManager::Replace(std::string abName, std::optional<Files::Stamp> opened,
+                                    std::shared_ptr<Ref<Bundle>> replaced) {
+    bool unsaid = false;
+    Replacement replacement = Replacement::None;
+    Guarded([&] { replacement = ForgetDamaged(abName, opened, unsaid); });
     const auto say = [&](std::string_view outcome) {
         if (unsaid) Log::Warning("{} in the data folder does not open, and {}", abName, outcome);
     };
-    if (!dontCheckDownLoadList.contains(abName) && CheckDownloadAB(abName)) {
+    if (replacement == Replacement::None) co_return;
+    if (replacement == Replacement::Fetched) {
         say("is fetched again");
-        return Replacement::Fetched;
+        co_await Fetch(abName);
     }
-    // The package's copy may be the very bytes that do not open.
-    const std::string* shipped = lists->interFileNameAndMD5.Find(key);
-    if (!shipped || Md5::HexOfFile(inData) == Text::ToLower(Text::Trim(*shipped))) {
+    co_await OpenInto(abName, replaced);
+    if (replacement != Replacement::Package) co_return;
+
+    // The package's copy may be the very bytes that do not open, or may not be read at all.
+    if (*replaced) co_return TakeBack(abName, opened);  // It says how that went.
+    const UpdateManager* lists = BaseBehaviour::updateMgr();
+    if (lists && lists->remoteFileNameAndMD5.contains("res/" + abName) && !dontCheckDownLoadList.contains(abName)) {
+        say("the package's copy does not open either, so it is fetched again");
+        co_await Fetch(abName, true);
+        co_await OpenInto(abName, replaced);
+    } else {
         say("neither the server nor the package replaces it");
-        return Replacement::None;
     }
-    TakeBack(abName, opened);  // It says how that went.
-    return Replacement::Package;
 }
 
-Routine AssetBundleManager::Fetch(std::string abName) {
+Routine AssetBundleManager::OpenInto(std::string abName, std::shared_ptr<Ref<Bundle>> into) {
+    const auto open = Bundle::OpenFileAsync(GetAssetFullPath(abName));
+    co_await open;
+    *into = open->GetAsset<Bundle>();
+}
+
+Routine AssetBundleManager::Fetch(std::string abName, bool evenUncut) {
     const auto fetched = std::make_shared<bool>(false);
-    DownloadAllAB(abName, DownLevel::Middle, [fetched] { *fetched = true; });
+    const Action done = [fetched] { *fetched = true; };
+    evenUncut ? Download({abName}, DownLevel::Middle, done) : DownloadAllAB(abName, DownLevel::Middle, done);
     while (!*fetched) co_await Seconds(pollInterval);
 }
 
-void AssetBundleManager::TakeBack(const std::string& abName, const Files::Stamp& replaced) {
+void AssetBundleManager::TakeBack(const std::string& abName, const std::optional<Files::Stamp>& replaced) {
     if (takenBack.insert(abName).second) BaseBehaviour::StartCoroutine(TakeBackFromPackage(abName, replaced));
 }
 
-Routine AssetBundleManager::TakeBackFromPackage(std::string abName, Files::Stamp replaced) {
+Routine AssetBundleManager::TakeBackFromPackage(std::string abName, std::optional<Files::Stamp> replaced) {
     const std::string inData = PathIn(Util::DataPath(), abName);
     const auto written = std::make_shared<bool>(false);
     std::string fault;

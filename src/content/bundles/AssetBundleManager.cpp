@@ -2,7 +2,7 @@
 
 #include "content/bundles/AssetBundleManager.h"
 
-#include "content/update/UpdateManager.h"
+#include "content/downloads/Copies.h"
 #include "core/config/AppConst.h"
 #include "core/framework/BaseBehaviour.h"
 #include "core/util/Util.h"
@@ -100,18 +100,14 @@ std::string AssetBundleManager::GetAssetFullPath(const std::string& abName) cons
 
 auto AssetBundleManager::Locate(const std::string& abName) const -> Location {
     const std::string inData = PathIn(Util::DataPath(), abName), shipped = PathIn(Util::AppContentPath(), abName);
-    const auto stamp = Files::StampOf(inData);
-    if (!stamp) return {shipped};
-    // Forgotten, because it did not open: the package's listed copy is the installed one until it is taken back.
-    const UpdateManager* lists = BaseBehaviour::updateMgr();
-    const std::string key = "res/" + abName;
-    if (lists && !lists->CheckLocalFileContain(key) && lists->CheckInnerFileContain(key) && Files::Exists(shipped))
-        return {shipped, std::nullopt, stamp};
-    return {inData, stamp};
+    const Copies::Copy copy = Copies::Current(inData, shipped);
+    if (copy.cleared) return {inData, std::nullopt, true};
+    // With neither, the open says what is missing.
+    return {copy.source == Copies::Source::None ? shipped : copy.path, copy.stamp};
 }
 
 bool AssetBundleManager::CheckExistAssetOutSide(const std::string& abName) const {
-    return Files::Exists(PathIn(Util::DataPath(), abName));
+    return Copies::Current(PathIn(Util::DataPath(), abName)).source == Copies::Source::Data;
 }
 
 bool AssetBundleManager::IsExistAssetBundle(const std::string& abName) const {

@@ -57,8 +57,8 @@ public:
     /// Empty when there is no such bundle.
     std::string GetRealAssetPath(const std::string& abName) const;
 
-    /// The data folder's copy, else the package's; but the package's, when it lists the bundle and the data folder's
-    /// file list does not (that copy has not opened). Empty for a name that would lead out of their folder "res".
+    /// The current copy (`Copies::Current`): the data folder's, unless it has failed to open in this run; else the
+    /// package's. Empty for a name that would lead out of their folder "res".
     std::string GetAssetFullPath(const std::string& abName) const;
     bool CheckExistAssetOutSide(const std::string& abName) const;
     bool IsExistAssetBundle(const std::string& abName) const;
@@ -123,6 +123,7 @@ private:
     bool AddReference(const std::string& abName);
 
     void DownloadAllAB(const std::string& abName, DownLevel downLevel, Engine::Action then);
+    void Download(Names selected, DownLevel downLevel, Engine::Action then);
 
     Engine::Routine OnLoadAsset(std::string abName);
     static Engine::Routine Serve(LoadAssetRequest request, std::string abName, Engine::Ref<Engine::Bundle> bundle);
@@ -135,22 +136,32 @@ private:
     /// Where a bundle is opened from (`GetAssetFullPath`).
     struct Location {
         std::string path;
-        std::optional<Engine::Files::Stamp> inData;      ///< When it is the data folder's copy.
-        std::optional<Engine::Files::Stamp> passedOver;  ///< A data folder's copy that gave way to the package's.
+        std::optional<Engine::Files::Stamp> inData;  ///< When it is the data folder's copy.
+        bool cleared = false;  ///< The data folder's copy was no file: `path` is where it was, and is repaired.
     };
     Location Locate(const std::string& abName) const;
 
     enum class Replacement { None, StoredSince, Fetched, Package };
 
-    /// The data folder's copy, which `opened` stamps, does not open: the file list forgets it, unless another file has
-    /// been stored since. Says what takes its place for this open: the server's, where a load would fetch it; else the
-    /// package's, where the package holds other bytes, and which is taken back into the data folder.
-    Replacement ForgetDamaged(const std::string& abName, const Engine::Files::Stamp& opened);
-    Engine::Routine Fetch(std::string abName);
+    /// The data folder's copy, which `opened` stamps, does not open or cannot be read: it is forgotten
+    /// (`Copies::Forget`, and the file list's record), unless another file has been stored since. Says what takes its
+    /// place for this open: the server's, where a load would fetch it; else the package's, which is taken back into
+    /// the data folder once it has opened. `unsaid` is set when the warning that says which is still to be written.
+    Replacement ForgetDamaged(const std::string& abName, const std::optional<Engine::Files::Stamp>& opened,
+                              bool& unsaid);
+
+    /// Opens what takes the place of a copy that `ForgetDamaged` forgot, and leaves it in `replaced`.
+    Engine::Routine Replace(std::string abName, std::optional<Engine::Files::Stamp> opened,
+                            std::shared_ptr<Engine::Ref<Engine::Bundle>> replaced);
+    Engine::Routine OpenInto(std::string abName, std::shared_ptr<Engine::Ref<Engine::Bundle>> into);
+
+    /// `evenUncut`: also where the package is whole, for a bundle that neither the data folder nor the package can
+    /// give.
+    Engine::Routine Fetch(std::string abName, bool evenUncut = false);
 
     /// Once a run for each bundle, so that a take-back that fails is tried again at the next start.
-    void TakeBack(const std::string& abName, const Engine::Files::Stamp& replaced);
-    static Engine::Routine TakeBackFromPackage(std::string abName, Engine::Files::Stamp replaced);
+    void TakeBack(const std::string& abName, const std::optional<Engine::Files::Stamp>& replaced);
+    static Engine::Routine TakeBackFromPackage(std::string abName, std::optional<Engine::Files::Stamp> replaced);
 
     void RemoveAssetBundleUnloadingList(const std::string& abName);
     void DropReference(const std::string& abName, bool isForce);

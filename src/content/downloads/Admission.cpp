@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "content/downloads/Copies.h"
 #include "content/downloads/KnownDigests.h"
 #include "content/downloads/Room.h"
 #include "content/store/DataStore.h"
@@ -49,6 +50,15 @@ std::string Refusal(const std::string& target, std::string_view head, const std:
     }
 }
 
+/// Reading the target only spares a write: one that cannot be read is replaced, never a reason to refuse the body.
+bool TargetHolds(const std::string& target, std::string_view bytes) {
+    try {
+        return Files::Holds(target, bytes);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::string Named(const std::string& target) { return target.substr(target.rfind('/') + 1); }
 
 }  // namespace
@@ -83,7 +93,7 @@ std::shared_ptr<Admission> Admission::OfReply(std::shared_ptr<const WebRequest> 
         if (!self.listed.HasDigest())
             verdict.refusal = Refusal(self.target, bytes, [&] { return Zip::Reader::FromBytes(bytes); });
         if (!self.listed.Matches(verdict.md5) || !verdict.refusal.empty()) return verdict;
-        if (Files::Holds(self.target, bytes)) {
+        if (TargetHolds(self.target, bytes)) {
             verdict.held = Files::StampOf(self.target);
             return verdict;
         }
@@ -149,6 +159,7 @@ void Admission::Store() {
         return;
     }
     if (failure) std::rethrow_exception(failure);
+    Copies::ClearFor(target);
     DataStore::Move(body, target);
     isStaged = false;
     KnownDigests::Remember(target, md5);

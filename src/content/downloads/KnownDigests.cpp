@@ -1,62 +1,123 @@
 #include "content/downloads/KnownDigests.h"
 
-#include <array>
 #include <map>
-#include <tuple>
-
-#include <sys/stat.h>
-#include <sys/xattr.h>
+#include <mutex>
 
 #include "content/store/DataStore.h"
+#include "core/util/Util.h"
 #include "engine/base/Error.h"
+#include "engine/base/Files.h"
 #include "engine/base/Lasting.h"
+#include "engine/base/Log.h"
+#include "engine/base/Loop.h"
 #include "engine/base/Md5.h"
+#include "engine/base/Text.h"
 #include "engine/base/ThreadPool.h"
 
 using namespace Engine;
+using Velmor::Utility::Util;
 
 namespace {
 
-/// Kept with the file itself, so that a later start knows it too. A file system without such attributes only costs
-/// that start a hash.
-constexpr const char* attribute = "user.tessary.md5";
-
-struct Facts {
-    dev_t device;
-    ino_t inode;
-    std::string stamp;  ///< What changes whenever the file's bytes do: its size and its time of change.
-
-    auto operator<=>(const Facts&) const = default;
-};
+constexpr const char* indexName = "knownDigests.txt";
 
 struct Known {
-    Facts facts;
+    Files::Stamp stamp;
     std::string md5;
 };
 
-Facts FactsOf(const std::string& file) {
-    struct stat facts{};
-    if (::stat(file.c_str(), &facts) != 0) throw Error("cannot read {}", file);
-    return {facts.st_dev, facts.st_ino,
-            fmt::format("{} {}.{:09}", facts.st_size, facts.st_mtim.tv_sec, facts.st_mtim.tv_nsec)};
+/// Each line is "name|device|inode|size|modified|changed|md5", the name relative to the data folder.
+std::map<std::string, Known> Parse(const std::string& text) {
+    std::map<std::string, Known> known;
+    for (const std::string& line : Text::Split(text, '\n')) {
+        const std::vector<std::string> fields = Text::Split(line, '|');
+        if (fields.size() != 7) continue;
+        const auto device = Text::TryParse<unsigned long long>(fields[1]),
+                   node = Text::TryParse<unsigned long long>(fields[2]),
+                   size = Text::TryParse<unsigned long long>(fields[3]);
+        const auto modified = Text::TryParse<long long>(fields[4]), changed = Text::TryParse<long long>(fields[5]);
+        if (!device || !node || !size || !modified || !changed || fields[6].empty()) continue;
+        known[fields[0]] = {{*device, *node, *size, *modified, *changed}, fields[6]};
+    }
+    return known;
 }
 
-/// What the file's attribute says, when it was set for the file as it is now.
-std::string Recorded(const std::string& file, const Facts& facts) {
-    std::array<char, 128> value{};
-    const ssize_t size = ::getxattr(file.c_str(), attribute, value.data(), value.size());
-    if (size <= 0) return "";
-    const std::string_view recorded(value.data(), static_cast<std::size_t>(size));
-    const std::size_t space = recorded.rfind(' ');
-    if (space == recorded.npos || recorded.substr(0, space) != facts.stamp) return "";
-    return std::string(recorded.substr(space + 1));
+std::string Serialize(const std::map<std::string, Known>& known) {
+    std::string text;
+    for (const auto& [name, entry] : known) {
+        const Files::Stamp& stamp = entry.stamp;
+        text += fmt::format("{}|{}|{}|{}|{}|{}|{}\n", name, stamp.device, stamp.node, stamp.size, stamp.modified,
+                            stamp.changed, entry.md5);
+    }
+    return text;
 }
 
-void Keep(const std::string& file, const Facts& facts, std::string md5) {
-    // Setting it changes no time that the stamp holds. It may wait for the file system's journal, and so is left to
-    // the pool; should another file have taken the name meanwhile, the stamp does not fit it.
-    ThreadPool::Queue([file, value = facts.stamp + ' ' + md5] { DataStore::SetAttribute(file, attribute, value); });
-    Lasting<std::map<std::string, Known>>()[file] = {facts, std::move(md5)};
+/// The files below the data folder, by their names there, as its index has them.
+struct Index {
+    std::string folder;  ///< The data folder that it was read from.
+    std::map<std::string, Known> known;
+    bool saveQueued = false;
+    unsigned revision = 0;
+};
+
+/// The pool writes the index; a later revision is never overwritten by an earlier one.
+struct Writes {
+    std::mutex mutex;
+    std::map<std::string, unsigned> written;  ///< By index file.
+};
+
+Index& IndexOf(const std::string& folder) {
+    Index& index = Lasting<Index>();
+    if (index.folder == folder) return index;
+    index = {folder, {}, false, index.revision};
+    // One that cannot be read costs each file one more hash.
+    Guarded([&] {
+        if (const std::string file = folder + indexName; Files::Exists(file)) index.known = Parse(Files::Read(file));
+    });
+    return index;
+}
+
+/// The files of other folders are remembered for this run only.
+std::map<std::string, Known>& Elsewhere() { return Lasting<std::map<std::string, Known>>(); }
+
+/// Where the file is remembered, and by what name.
+std::pair<std::map<std::string, Known>*, std::string> Place(const std::string& file) {
+    const std::string folder = Util::DataPath();
+    if (file.starts_with(folder) && file.size() > folder.size())
+        return {&IndexOf(folder).known, file.substr(folder.size())};
+    return {&Elsewhere(), file};
+}
+
+/// Writes the index once in a frame, on the pool: it is the one file of the data folder that this keeps.
+void Save() {
+    Index& index = Lasting<Index>();
+    ++index.revision;
+    if (std::exchange(index.saveQueued, true)) return;
+    Loop::Post([] {
+        Index& due = Lasting<Index>();
+        due.saveQueued = false;
+        if (due.folder.empty()) return;
+        ThreadPool::Queue([file = due.folder + indexName, text = Serialize(due.known), revision = due.revision] {
+            Writes& writes = Lasting<Writes>();
+            const std::lock_guard lock(writes.mutex);
+            unsigned& written = writes.written[file];
+            if (written >= revision) return;
+            try {
+                DataStore::Write(file, text);
+                written = revision;
+            } catch (const std::exception& error) {
+                Log::Info("the digests are kept for this run only: {}", error.what());  // A later start hashes again.
+            }
+        });
+    });
+}
+
+void Keep(const std::string& file, const Files::Stamp& stamp, std::string md5) {
+    const auto [known, name] = Place(file);
+    Known& entry = (*known)[name];
+    if (entry.stamp == stamp && entry.md5 == md5) return;
+    entry = {stamp, std::move(md5)};
+    if (known != &Elsewhere()) Save();
 }
 
 }  // namespace
@@ -64,20 +125,33 @@ void Keep(const std::string& file, const Facts& facts, std::string md5) {
 namespace KnownDigests {
 
 std::string Of(const std::string& file) {
-    const Facts facts = FactsOf(file);
-    const auto& known = Lasting<std::map<std::string, Known>>();
-    if (const auto found = known.find(file); found != known.end() && found->second.facts == facts)
-        return found->second.md5;
-    std::string md5 = Recorded(file, facts);
-    if (md5.empty()) {
-        md5 = Md5::HexOfFile(file);
-        // Changed while it was read: it is hashed again next time.
-        if (FactsOf(file) != facts) return md5;
-    }
-    Keep(file, facts, md5);
+    const auto stamp = Files::StampOf(file);
+    if (!stamp) throw Error("cannot read {}: it is no file", file);
+    if (auto md5 = Remembered(file)) return std::move(*md5);
+    std::string md5 = Md5::HexOfFile(file);
+    // Changed while it was read: it is hashed again next time.
+    if (Files::StampOf(file) == stamp) Keep(file, *stamp, md5);
     return md5;
 }
 
-void Remember(const std::string& file, std::string md5) { Keep(file, FactsOf(file), std::move(md5)); }
+std::optional<std::string> Remembered(const std::string& file) {
+    const auto stamp = Files::StampOf(file);
+    if (!stamp) return std::nullopt;
+    const auto [known, name] = Place(file);
+    const auto found = known->find(name);
+    if (found == known->end() || found->second.stamp != *stamp) return std::nullopt;
+    return found->second.md5;
+}
+
+void Remember(const std::string& file, std::string md5) {
+    const auto stamp = Files::StampOf(file);
+    if (!stamp) throw Error("cannot remember {}: it is no file", file);
+    Keep(file, *stamp, std::move(md5));
+}
+
+void Forget(const std::string& file) {
+    const auto [known, name] = Place(file);
+    if (known->erase(name) > 0 && known != &Elsewhere()) Save();
+}
 
 }  // namespace KnownDigests

@@ -1,16 +1,26 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-/// The digests of local files, remembered until a file changes (another file in its place, another size or another
-/// time of change), so that a file is hashed at most once however often it is asked about. Each is also kept with the
-/// file, where the file system allows, so that a later start need not hash it either. Main thread only.
+/// The digests of local files, remembered for as long as a file's stamp (`Engine::Files::Stamp`: its inode, size and
+/// times of modification and of change) stays as it was, so that a file is hashed at most once however often it is
+/// asked about, and one that a download stored never. No tool sets the time of change back, so a file that has been
+/// written in place, whatever was done to its other times since, is hashed again. Those of the data folder are also
+/// kept in its index "knownDigests.txt", so that a later start need not hash them either; the index is never written
+/// from the main thread, and a file's own attributes are neither read nor written. Main thread only.
 namespace KnownDigests {
 
 /// The file's MD5 in lower-case hex. Raises when it cannot be read.
 std::string Of(const std::string& file);
 
+/// What is remembered of the file as it is now, without reading it.
+std::optional<std::string> Remembered(const std::string& file);
+
 /// What a file that has just been stored holds, so that nobody hashes it again.
 void Remember(const std::string& file, std::string md5);
+
+/// Of a file that is not, or may no longer be, what was remembered.
+void Forget(const std::string& file);
 
 }  // namespace KnownDigests

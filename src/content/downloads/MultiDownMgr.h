@@ -52,6 +52,9 @@ public:
     /// again as one. The digest is taken off the main thread once the file has arrived.
     void ExpectDigest(const std::string& path, ListedFile listed) { digests[path] = std::move(listed); }
 
+    /// A file that has arrived, but whose copy has been forgotten since, is fetched again when it is asked for.
+    void ForgetArrival(const std::string& url) { completedKeys.erase(url.substr(0, url.find("?v="))); }
+
     // Without effect: no job is ever stopped, and scripts start none.
     void StopAll() {}
     void LuaRequest(std::string_view /*url*/, std::string_view /*path*/, const Script::Function& /*done*/) {}

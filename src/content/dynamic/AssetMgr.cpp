@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "content/downloads/Copies.h"
 #include "core/config/AppConst.h"
 #include "core/extensions/HashMap.h"
 #include "core/util/Util.h"
@@ -131,17 +132,33 @@ Job AssetMgr::LoadAssetBundle(const std::string& pathName, JobCallback callback,
     if (!resType) resType = &TypeOf<Bundle>();
     const std::string bundleName = entry->bundleName;
 
-    if (!AppConst::UpdateMode || CheckMd5File(bundleName, entry->vData))
+    if (!AppConst::UpdateMode)
         return LoadDataPath(bundleName, pathName, resType, callback, target, errorback, isLoadIndex);
 
-    if (CheckMd5FileStreamingAssets(bundleName, entry->vData)) {
-        const std::string file = GetWWWStreamingAssetsPath() + "DynamicRes/" + bundleName;
-        return LoadStreamingAssetsPath(file, pathName, resType, callback, target, [=](Job) {
-            Log::Error("本地加载文件找不到" + file);
-            ForgetPackageCopy(bundleName);
+    const std::string shipped = GetWWWStreamingAssetsPath() + "DynamicRes/" + bundleName;
+    const Copies::Copy copy = CurrentCopy(*entry, CheckMd5FileStreamingAssets(bundleName, entry->vData) ? shipped : "");
+    // A copy that fails to open is forgotten, and the same load goes on, once, with what takes its place.
+    const auto instead = [=](const std::function<void()>& forget) {
+        return [=](const Job&) {
+            forget();
             LoadAssetBundle(pathName, callback, resType, target, errorback, isLoadIndex, false);
+        };
+    };
+    if (copy.source == Copies::Source::Data) {
+        const auto goOn = instead([file = copy.path] {
+            Log::Warning("{} does not open, and is fetched again or taken from the package", file);
+            Copies::Forget(file);
         });
+        const auto failed = [=, file = copy.path](const Job& job) {
+            job && (job->isDamaged || Copies::CannotRead(file)) ? goOn(job) : Call(errorback, job);
+        };
+        return LoadDataPath(bundleName, pathName, resType, callback, target, failed, isLoadIndex);
     }
+    if (copy.source == Copies::Source::Package)
+        return LoadStreamingAssetsPath(shipped, pathName, resType, callback, target, instead([=] {
+                                           Log::Error("本地加载文件找不到" + shipped);
+                                           ForgetPackageCopy(bundleName);
+                                       }));
 
     const std::string address = AddressOf(*entry);
     const auto failed = [address, errorback](Job job) {

@@ -2,6 +2,10 @@
 
 #include "content/dynamic/Adapters.h"
 
+namespace Copies {
+struct Copy;
+}
+
 namespace Engine {
 class Component;
 class Texture;
@@ -34,9 +38,9 @@ public:
     /// Whether it can be loaded without a download.
     static bool CheckUpdateFile(const std::string& pathName);
 
-    /// Whether the data folder's file has this digest, compared as the download roads compare it; any file has, when
-    /// the list gives none. One that has another stays until a download that is admitted replaces it. A file is hashed
-    /// once, and again only when it has changed.
+    /// Whether the data folder's file is the current copy (`Copies::Current`): it has this digest, compared as the
+    /// download roads compare it (any file has, when the list gives none), and has not failed to open. One that has
+    /// another stays until a download that is admitted replaces it. A file is hashed at most once (`KnownDigests`).
     static bool CheckMd5File(std::string_view pathName, std::string_view v);
     static bool CheckMd5FileStreamingAssets(const std::string& pathName, std::string_view v);
 
@@ -127,6 +131,9 @@ private:
                                         std::string logPrefix, Engine::Action stored, Engine::Action failed);
 
     static std::string AddressOf(const FileVdataInfo& entry);
+
+    /// Which copy of the listed file is current; `shipped` is the package's, where its list gives the same digest.
+    static Copies::Copy CurrentCopy(const FileVdataInfo& entry, const std::string& shipped);
     static void ForgetPackageCopy(const std::string& bundleName);
     static Engine::Routine FetchInBackground(FileVdataInfo entry, Engine::Action callback, Engine::Action errorFun);
 };

@@ -1,6 +1,6 @@
 // The two lists of dynamic resources, and the tests of local copies against them.
 
-#include "content/downloads/KnownDigests.h"
+#include "content/downloads/Copies.h"
 #include "content/downloads/ListedFile.h"
 #include "content/dynamic/AssetMgr.h"
 #include "content/screens/NetErrorUI.h"
@@ -140,15 +140,14 @@ std::string AssetMgr::AddressOf(const FileVdataInfo& entry) {
 
 bool AssetMgr::CheckMd5File(std::string_view pathName, std::string_view v) {
     const auto file = Files::Inside(DataPath(), Text::Trim(pathName));
-    bool matches = false;
-    Guarded([&] {
-        if (!file) return;
-        DataStore::CreateFolder(file->substr(0, file->rfind('/')));
-        if (!Files::Exists(*file)) return;
-        const ListedFile listed{*file, std::string(v)};
-        matches = !listed.HasDigest() || listed.Matches(KnownDigests::Of(*file));
-    });
-    return matches;
+    if (!file) return false;
+    Guarded([&] { DataStore::CreateFolder(file->substr(0, file->rfind('/'))); });
+    return Copies::Current(*file, "", {*file, std::string(v)}).source == Copies::Source::Data;
+}
+
+Copies::Copy AssetMgr::CurrentCopy(const FileVdataInfo& entry, const std::string& shipped) {
+    const auto file = Files::Inside(DataPath(), Text::Trim(entry.bundleName));
+    return Copies::Current(file.value_or(""), shipped, {entry.bundleName, entry.vData});
 }
 
 bool AssetMgr::CheckMd5FileStreamingAssets(const std::string& pathName, std::string_view v) {

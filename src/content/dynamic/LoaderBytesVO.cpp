@@ -140,6 +140,7 @@ Routine LoaderBytesVO::ReadFile(Job /*self*/, std::string path) {
     co_await open;
     asset = open->GetAsset<Bundle>();
     if (!asset) {
+        isDamaged = open->IsDamaged();
         Log::Error("AssetBundle资源为null333333" + path);
         co_return GiveUp(path);
     }

@@ -77,6 +77,7 @@ public:
     bool isLoadAll = true;  ///< Open what was downloaded, and pick the asset.
     bool isLocalPath = true;
     Engine::Ref<Engine::Bundle> asset;
+    bool isDamaged = false;  ///< The file did not open, since it is no bundle: reading it again gives nothing either.
 
 private:
     static void LoadNext();

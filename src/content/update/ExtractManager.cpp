@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/downloads/Copies.h"
 #include "content/downloads/Room.h"
 #include "content/store/DataStore.h"
 #include "content/update/CZip.h"
@@ -69,7 +70,10 @@ Routine ExtractManager::ReadPackageVersion(Action readCb) {
     std::string version;
     co_await ReadFromPackage(ContentFiles::version, version);
     // Unchanged, it is not written: a full disk starts a game that needs nothing new.
-    co_await Room::Written([&] { DataStore::WriteIfChanged(InData(ContentFiles::packageVersion), version); });
+    co_await Room::Written([&] {
+        Copies::ClearFor(InData(ContentFiles::packageVersion));
+        DataStore::WriteIfChanged(InData(ContentFiles::packageVersion), version);
+    });
     if (readCb) readCb();
 }
 
@@ -86,7 +90,9 @@ Routine ExtractManager::ExtractFile(std::string fileName, std::function<bool()> 
     const std::string target = InData(fileName);
     std::string bytes;
     co_await ReadForExtraction(fileName, bytes);
-    if (!mayWrite || mayWrite()) DataStore::Write(target, bytes);
+    if (mayWrite && !mayWrite()) co_return;
+    Copies::ClearFor(target);
+    DataStore::Write(target, bytes);
 }
 
 Routine ExtractManager::OnResExtract(Action extractOK) {

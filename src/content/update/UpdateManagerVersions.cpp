@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/downloads/Copies.h"
 #include "content/downloads/Room.h"
 #include "content/screens/LoadingUI.h"
 #include "content/screens/PreloadTipUI.h"
@@ -215,6 +216,7 @@ void UpdateManager::OnUpdateOK(const std::string& versionFile, const std::string
     if (installed && newest && installed->Release() == newest->Release()) {
         Log::Warning("更新完成！更新版本号：{}", text);
         Preferences::Save();  // Or the next start could trust a configuration that the patch has replaced.
+        Copies::ClearFor(versionFile);
         DataStore::WriteIfChanged(versionFile, text);
         Announce(*remoteMaxVerInfo);
         // The server's list stays, although each start fetches it again: unchanged, it is then not written.

@@ -185,7 +185,8 @@ std::optional<Stamp> StampOf(const std::string& file) {
     struct stat facts{};
     if (::stat(file.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return std::nullopt;
     return Stamp{facts.st_dev, facts.st_ino, static_cast<unsigned long long>(facts.st_size),
-                 facts.st_mtim.tv_sec * 1'000'000'000LL + facts.st_mtim.tv_nsec};
+                 facts.st_mtim.tv_sec * 1'000'000'000LL + facts.st_mtim.tv_nsec,
+                 facts.st_ctim.tv_sec * 1'000'000'000LL + facts.st_ctim.tv_nsec};
 }
 
 void Flush(const std::string& path) {

@@ -63,10 +63,12 @@ private:
 void StageBelow(const std::string& root, const std::string& staging);
 
 /// Tells one file from another that has taken its place or its bytes since: every write here replaces the file, and
-/// so changes its stamp.
+/// so changes its stamp. So does any write in place, even one whose size and time of modification are then set back:
+/// the time of the inode's change can be set back by no tool. Changing the file's attributes changes it too.
 struct Stamp {
     unsigned long long device = 0, node = 0, size = 0;
     long long modified = 0;  ///< In nanoseconds.
+    long long changed = 0;   ///< The inode's, in nanoseconds.
     bool operator==(const Stamp&) const = default;
 };
 

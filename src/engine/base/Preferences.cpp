@@ -59,11 +59,14 @@ void SetAside(const std::string& file) {
     std::string aside = file + ".damaged";
     for (int serial = 2; Files::Exists(aside); ++serial) aside = fmt::format("{}.damaged{}", file, serial);
     Files::Move(file, aside);
-    Log::Warning("the preference file is damaged, and was set aside as {}", aside);
+    Log::Warning("the preference file is damaged, or is no file, and was set aside as {}", aside);
 }
 
 Values Load(const std::string& file) {
-    if (!Files::Exists(file)) return {};
+    if (!Files::Exists(file)) {
+        if (Files::FolderExists(file)) SetAside(file);  // Or nothing could ever be saved again.
+        return {};
+    }
     try {
         return Deserialize(Files::Read(file));
     } catch (const std::exception&) {

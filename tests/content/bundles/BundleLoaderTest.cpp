@@ -260,6 +260,53 @@ TEST_F(BundleLoaderTest, ABundleThatDoesNotOpenIsTakenBackFromThePackageUnlessAL
     }
 }
 
+TEST_F(BundleLoaderTest, TheDataFoldersCopyIsOpenedWhenItOpensAndRepairedWhenItDoesNot) {
+    const auto bundle = [](const std::string& name, const std::string& text) {
+        return BundleFile{name, {"a.txt"}, {{"a.txt", text}}}.Pack();
+    };
+    const std::string takenBack = " in the data folder does not open, and is taken back from the package";
+    const struct {
+        std::string name, what;
+        bool recorded;
+        std::function<void(const std::string&)> damage;
+    } cases[] = {
+        {"x/fetched.kelbund", "another copy that the file list does not record", false, nullptr},
+        {"x/damaged.kelbund", "damaged", true,
+         [](const std::string& file) { Files::Write(file, "damaged since it was installed"); }},
+        {"x/folder.kelbund", "a folder in its place", true,
+         [](const std::string& file) {
+             Files::Remove(file);
+             Files::CreateFolder(file + "/inside");
+         }},
+    };
+    std::string manifest;
+    std::vector<std::string> installed, shipped;
+    for (const auto& test : cases) {
+        manifest += (manifest.empty() ? "" : ", ") + fmt::format(R"("{}": [])", test.name);
+        WriteData("res/" + test.name, bundle(test.name, "data"));
+        Files::Write(Util::AppContentPath() + "res/" + test.name, bundle(test.name, "package"));
+        if (test.recorded) installed.push_back(test.name);
+        shipped.push_back(test.name);
+    }
+    WriteManifest("{" + manifest + "}");
+    Start();
+    ReadLists(installed, shipped);
+
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::string copy = Util::DataPath() + "res/" + test.name;
+        if (test.damage) test.damage(copy);
+        SetGlobal("name", test.name);
+        SetGlobal("from", test.damage ? "package" : "data");
+        Play(R"(equal(load(name, nil, Engine.TextAsset)[1].text, from))");
+        EXPECT_EQ(Files::Read(copy), bundle(test.name, test.damage ? "package" : "data"));
+        if (test.damage)
+            EXPECT_THAT(Forgotten(), Contains(test.name + takenBack));
+        else
+            EXPECT_THAT(Forgotten(), Not(Contains(StartsWith(test.name))));
+    }
+}
+
 TEST_F(BundleLoaderTest, ManifestBundleWithoutAManifestStopsStartUp) {
     WriteBundle("res");
     BaseBehaviour::resMgr()->Initialize();

@@ -1,3 +1,11 @@
+#include <array>
+#include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include "content/downloads/KnownDigests.h"
 #include "content/dynamic/AssetMgr.h"
 #include "core/config/AppConst.h"
 #include "engine/base/Files.h"
@@ -263,6 +271,74 @@ TEST_F(DynamicResourceTest, ALocalCopyIsComparedAsDownloadsAreAndAChangedOneIsSe
     Play(R"(assert(load("Far/Cart")))");
     EXPECT_EQ(Files::Read(copy), served);
     EXPECT_EQ(Fetches("cart"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+/// Writes the bytes over the file's own, and sets its time of modification back, as a restore or `touch -r` would.
+void WriteInPlace(const std::string& file, const std::string& bytes) {
+    struct stat before{};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).write(bytes.data(), std::ssize(bytes));
+    const std::array<timespec, 2> times{before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times.data(), 0), 0);
+}
+
+TEST_F(DynamicResourceTest, AStoredCopyThatFailsIsForgottenAndTheSameLoadGoesOnWithTheServersCopy) {
+    const std::string served = Files::Read(Served("far@cart.kelbund")), listed = Md5::Hex(served);
+    std::string damaged = served;
+    for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i)
+        damaged[i] = static_cast<char>(~damaged[i]);
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> damage;
+        bool byAccess = false;  ///< Shows nothing to a process that may read what it may not read.
+    } cases[] = {
+        {"written in place, its size and time of modification kept", [&](auto& copy) { WriteInPlace(copy, damaged); }},
+        {"its bytes lost under a stamp that stayed, so that the digest remembered no longer fits",
+         [&](auto& copy) {
+             WriteInPlace(copy, damaged);
+             KnownDigests::Remember(copy, listed);
+         }},
+        {"another file, whose digest attribute was set by hand",
+         [&](auto& copy) {
+             Files::Write(copy, damaged);
+             const auto stamp = Files::StampOf(copy).value();
+             const std::string value = fmt::format("{} {}.{:09} {}", stamp.size, stamp.modified / 1'000'000'000,
+                                                   stamp.modified % 1'000'000'000, listed);
+             ::setxattr(copy.c_str(), "user.tessary.md5", value.data(), value.size(), 0);
+         }},
+        {"a folder in its place",
+         [&](auto& copy) {
+             Files::Remove(copy);
+             Files::CreateFolder(copy + "/inside");
+         }},
+        {"unreadable", [&](auto& copy) { ::chmod(copy.c_str(), 0); }, true},
+    };
+    Init();
+    const std::string copy = AssetMgr::DataPath() + "far@cart.kelbund";
+    Play(R"(assert(load("Far/Cart")); AssetMgr.RemoveLoad("Far/Cart"))");
+    std::size_t fetches = 1;
+    for (const auto& [what, damage, byAccess] : cases) {
+        SCOPED_TRACE(what);
+        damage(copy);
+        if (byAccess && std::ifstream(copy).good()) {
+            ::chmod(copy.c_str(), 0644);
+            continue;
+        }
+        Play(R"(local cart = load("Far/Cart")
+                equal(cart and cart:GetPrefab().name, "Cart")
+                AssetMgr.RemoveLoad("Far/Cart"))");
+        EXPECT_EQ(Files::Read(copy), served);
+        EXPECT_EQ(Fetches("cart"), ++fetches);
+        EXPECT_TRUE(AssetMgr::CheckUpdateFile("Far/Cart"));
+        TakeErrors();
+    }
+    // Each was replaced by a good copy, which is hashed no more.
+    Play(R"(assert(load("Far/Cart")))");
+    EXPECT_EQ(Fetches("cart"), fetches);
 }
 
 }  // namespace

@@ -158,7 +158,10 @@ TEST_F(RoadTest, AFirstStartInstallsEverythingASecondNothingAndARepackWhatChange
 
 TEST_F(RoadTest, ABundleDamagedOnDiskStopsNoStartWhileThePackageOrTheServerHasItsCopy) {
     const std::string takenBack = "res in the data folder does not open, and is taken back from the package",
-                      notTakenBack = "res in the data folder does not open, and could not be taken back";
+                      fetched = "res in the data folder does not open, and is fetched again",
+                      shippedUnusable =
+                          "res in the data folder does not open, and the package's copy does not open "
+                          "either, so it is fetched again";
     const struct {
         const char* what;
         bool cut;
@@ -166,7 +169,7 @@ TEST_F(RoadTest, ABundleDamagedOnDiskStopsNoStartWhileThePackageOrTheServerHasIt
     } cases[] = {
         {"a cut package fetches it", true, false},
         {"a whole package gives its copy", false, false},
-        {"a whole package whose copy cannot be read gives it at the next start", false, true},
+        {"a whole package whose copy cannot be read leaves it to the server", false, true},
     };
     for (const auto& [what, cut, shippedUnreadable] : cases) {
         SCOPED_TRACE(what);
@@ -188,22 +191,32 @@ TEST_F(RoadTest, ABundleDamagedOnDiskStopsNoStartWhileThePackageOrTheServerHasIt
         if (shippedUnreadable) {
             Files::Move(shipped, shipped + ".aside");
             Files::CreateFolder(shipped);
-            Begin();
-            EXPECT_FALSE(Finish(60));
-            EXPECT_THAT(TakeErrors(), Contains("OnLoadAsset22--->>>res"));
-            EXPECT_THAT(warnings(), AllOf(Contains(StartsWith(notTakenBack)), Not(Contains(takenBack))));
-            Files::Remove(shipped);
-            Files::Move(shipped + ".aside", shipped);
-            EXPECT_EQ(Data("res/res"), damaged);
         }
         ASSERT_TRUE(Start());
+        if (shippedUnreadable) {
+            Files::Remove(shipped);
+            Files::Move(shipped + ".aside", shipped);
+        }
         EXPECT_EQ(Data("res/res"), served);
         EXPECT_THAT(Data("files.txt"), HasSubstr("res/res|"));
-        EXPECT_THAT(warnings(),
-                    Contains(cut ? "res in the data folder does not open, and is fetched again" : takenBack));
-        EXPECT_EQ(services.web.Requests("res/res").empty(), !cut);
+        EXPECT_THAT(warnings(), Contains(cut ? fetched : shippedUnreadable ? shippedUnusable : takenBack));
+        EXPECT_EQ(services.web.Requests("res/res").empty(), !cut && !shippedUnreadable);
         ASSERT_TRUE(Start());
         EXPECT_THAT(services.web.Requests("res/res"), IsEmpty());
+        TakeErrors();
+    }
+}
+
+TEST_F(RoadTest, AListOrAVersionThatIsNoFileIsRepairedAndStopsNoStart) {
+    for (const char* name : {"remoteFiles.txt", "packageVersion.txt", "version.txt", "files.txt"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Start());
+        const std::string file = Util::DataPath() + name;
+        Files::Remove(file);
+        Files::CreateFolder(file + "/inside");
+        ASSERT_TRUE(Start());
+        EXPECT_TRUE(Files::Exists(file));
+        ASSERT_TRUE(Start());
         TakeErrors();
     }
 }

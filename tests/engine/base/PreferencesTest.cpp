@@ -53,6 +53,15 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndChangesAreSavedUnasked) {
     EXPECT_TRUE(StepUntil([] { return Files::Exists(Preferences::File()); }));
 }
 
+TEST_F(PreferencesTest, AFolderInPlaceOfTheFileIsSetAsideSoThatChangesAreKeptAgain) {
+    Files::CreateFolder(Preferences::File() + "/inside");
+    EXPECT_FALSE(Preferences::HasKey("level"));
+    EXPECT_TRUE(Files::FolderExists(Preferences::File() + ".damaged/inside"));
+
+    Preferences::SetInt("level", 3);
+    EXPECT_TRUE(StepUntil([] { return Files::Exists(Preferences::File()); }));
+}
+
 TEST_F(PreferencesTest, ASecretIsNeverStoredInTheClear) {
     ASSERT_TRUE(ProtectedStore::Set("password", "open sesame"));
     Preferences::Save();

@@ -1,6 +1,14 @@
+#include <array>
+#include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "content/bundles/ResourceManager.h"
 #include "content/dynamic/AssetMgr.h"
 #include "core/config/AppConst.h"
+#include "core/util/Util.h"
+#include "engine/base/Files.h"
 #include "engine/base/Loop.h"
 #include "luabridge/windows/FUIMgr.h"
 #include "luabridge/windows/PrefabMgr.h"
@@ -12,6 +20,7 @@
 using namespace Engine;
 using namespace testing;
 using Services::Fault;
+using Velmor::Utility::Util;
 
 namespace {
 
@@ -222,6 +231,41 @@ TEST_F(WindowTest, WithoutItsPackageOrComponentItHidesAndStartsOver) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ui://Shop/Nothing")));
     ExpectNothingHeld();
     Play("window:SetUIPath('Shop', 'Main') window:Show() loaded(window)");
+}
+
+TEST_F(WindowTest, APackageDamagedInTheDataFolderUnderItsSizeAndTimeIsReplacedOnEitherRoad) {
+    BaseBehaviour::resMgr()->Initialize();
+    bool ready = false;
+    BaseBehaviour::resMgr()->InitResManifest("res", [&] { ready = true; });
+    ASSERT_TRUE(StepUntil([&] { return ready; }));
+    const std::string shipped = Util::AppContentPath() + "res/fairy/shop.kelbund";
+    const struct {
+        const char* isDynamic;
+        std::string copy;
+    } roads[] = {{"true", AssetMgr::DataPath() + "fairy@shop.kelbund"},
+                 {"false", Util::DataPath() + "res/fairy/shop.kelbund"}};
+    for (const auto& [isDynamic, copy] : roads) {
+        SCOPED_TRACE(copy);
+        if (!Files::Exists(copy)) Files::Copy(shipped, copy);  // As an earlier start would have taken it.
+        OpenClickAndClose(isDynamic, afterLoading);
+        const std::string good = Files::Read(copy);
+        std::string damaged = good;
+        for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i)
+            damaged[i] = static_cast<char>(~damaged[i]);
+        struct stat before{};
+        ASSERT_EQ(::stat(copy.c_str(), &before), 0);
+        std::fstream(copy, std::ios::in | std::ios::out | std::ios::binary).write(damaged.data(), std::ssize(damaged));
+        const std::array<timespec, 2> times{before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, copy.c_str(), times.data(), 0), 0);
+        // As a later start finds it.
+        BaseBehaviour::resMgr()->UnloadAssetBundle("fairy/shop", false, true);
+        StepSeconds(151);
+        BaseBehaviour::resMgr()->OnUpdate(0);
+
+        OpenClickAndClose(isDynamic, afterLoading);
+        EXPECT_EQ(Files::Read(copy), good);
+        TakeErrors();
+    }
 }
 
 TEST_F(WindowTest, TheScriptMayKeepItsContentAndEndItsOwnHideAnimation) {
