@@ -112,6 +112,20 @@ std::function<double()> Dropping(Script::State& lua, bool ofObjects, int count) 
     };
 }
 
+/// A full collection, in milliseconds of processor time, after so many engine values, or as many plain tables, were
+/// made and dropped while the collector was stopped.
+std::function<double()> CollectingAfterAStop(bool ofObjects, int count) {
+    return [ofObjects, count] {
+        const auto lua = NewState();
+        lua->DoString("collectgarbage('stop')");
+        Fill(*lua, ofObjects, count);
+        lua->DoString("held = nil");
+        const double start = CpuMilliseconds();
+        lua->CollectGarbage();
+        return CpuMilliseconds() - start;
+    };
+}
+
 std::string Count(int count) { return count == 50'000 ? "50,000" : "100,000"; }
 
 void RegisterHeld(int count) {
@@ -175,5 +189,9 @@ void Bench::Register() {
     const auto dropping = NewState(), droppingTables = NewState();
     ReportLeast("The longest step after 50,000 engine values are dropped", Dropping(*dropping, true, 50'000),
                 "50,000 plain tables dropped", Dropping(*droppingTables, false, 50'000), 3);
+    ReportLeast(
+        "The first full collection after 200,000 engine values were made and dropped with the collector "
+        "stopped",
+        CollectingAfterAStop(true, 200'000), "200,000 plain tables", CollectingAfterAStop(false, 200'000), 1.3);
     ReportChurn();
 }
