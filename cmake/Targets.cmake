@@ -11,6 +11,8 @@ add_custom_target(include_order COMMAND ${PROJECT_SOURCE_DIR}/tools/check-includ
 add_custom_target(store_door COMMAND ${PROJECT_SOURCE_DIR}/tools/check-store)
 # And this one, so that no road decides by itself which copy of a file is current.
 add_custom_target(copy_choice COMMAND ${PROJECT_SOURCE_DIR}/tools/check-copies)
+# And this one, so that no road answers a download by itself, or meets a full disk in its own way.
+add_custom_target(store_outcomes COMMAND ${PROJECT_SOURCE_DIR}/tools/check-outcomes)
 
 # tessary_library(name FOLDERS ... [EXCEPT regex] [USES our targets] [WRAPS system libraries])
 function(tessary_library name)
@@ -21,7 +23,7 @@ function(tessary_library name)
     endif()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_WRAPS})
-    add_dependencies(${name} include_order store_door copy_choice)
+    add_dependencies(${name} include_order store_door copy_choice store_outcomes)
 endfunction()
 
 # Lets the target's sources include a text file below src/ as a string literal: #include "<path>.inc".

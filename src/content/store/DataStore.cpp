@@ -6,8 +6,6 @@
 #include <mutex>
 #include <optional>
 
-#include <sys/xattr.h>
-
 #include "engine/base/Device.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -165,11 +163,5 @@ void Unpack(const Zip::Reader& archive, const std::string& folder, FunctionRef<v
     Open();
     archive.ExtractAll(folder, extracted);
 }
-
-bool SetAttribute(const std::string& file, const char* name, std::string_view value) {
-    return ::setxattr(file.c_str(), name, value.data(), value.size(), 0) == 0;
-}
-
-void RemoveAttribute(const std::string& file, const char* name) { ::removexattr(file.c_str(), name); }
 
 }  // namespace DataStore

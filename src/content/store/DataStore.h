@@ -77,10 +77,4 @@ void Remove(const std::string& path);
 void Unpack(const Engine::Zip::Reader& archive, const std::string& folder,
             Engine::FunctionRef<void(const Engine::Zip::Entry&)> extracted);
 
-/// Sets an extended attribute of a file; answers whether the file system took it.
-bool SetAttribute(const std::string& file, const char* name, std::string_view value);
-
-/// Removes an extended attribute of a file, if it has one.
-void RemoveAttribute(const std::string& file, const char* name);
-
 }  // namespace DataStore

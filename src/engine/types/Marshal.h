@@ -77,10 +77,11 @@ consteval bool KeptByBases() {
     return kept;
 }
 
-/// A class of its own, or anything else that is not a pointer.
+/// What is not a class: a number, an enumeration, or a plain pointer that is handed over.
 template <bool passed, class T>
 struct PlainPointerIn : std::false_type {};
 
+/// A class of no template, which keeps what its container bases keep.
 template <bool passed, class T>
     requires std::is_class_v<T>
 struct PlainPointerIn<passed, T> : std::bool_constant<KeptByBases<T>()> {};

@@ -1,0 +1,7 @@
+#include "content/downloads/Admission.h"
+void Keep(Admission& admission) {
+    try {
+        admission.Store();
+    } catch (const NoRoom&) {
+    }
+}
