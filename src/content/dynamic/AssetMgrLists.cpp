@@ -1,7 +1,10 @@
 // The two lists of dynamic resources, and the tests of local copies against them.
 
+#include <map>
+
 #include "content/downloads/BodyKind.h"
 #include "content/downloads/Copies.h"
+#include "content/downloads/KnownDigests.h"
 #include "content/downloads/ListedFile.h"
 #include "content/dynamic/AssetMgr.h"
 #include "content/screens/NetErrorUI.h"
@@ -147,12 +150,28 @@ bool AssetMgr::CheckMd5File(std::string_view pathName, std::string_view v) {
     const auto file = Files::Inside(DataPath(), Text::Trim(pathName));
     if (!file) return false;
     Guarded([&] { DataStore::CreateFolder(file->substr(0, file->rfind('/'))); });
-    return Copies::Current(*file, "", {*file, std::string(v)}).source == Copies::Source::Data;
+    const Copies::Copy copy = Copies::Current(*file, "", {*file, std::string(v)});
+    if (copy.unverified) KnownDigests::Learn(*file, nullptr);  // So that a later question has its answer.
+    return copy.source == Copies::Source::Data && !copy.unverified;
+}
+
+namespace {
+
+/// By file.
+std::map<std::string, ListedFile>& Unverified() { return Lasting<std::map<std::string, ListedFile>>(); }
+
+}  // namespace
+
+std::optional<ListedFile> AssetMgr::TakeUnverified(const std::string& file) {
+    auto taken = Unverified().extract(file);
+    return taken ? std::optional(std::move(taken.mapped())) : std::nullopt;
 }
 
 Copies::Copy AssetMgr::CurrentCopy(const FileVdataInfo& entry, const std::string& shipped) {
     const auto file = Files::Inside(DataPath(), Text::Trim(entry.bundleName));
-    return Copies::Current(file.value_or(""), shipped, {entry.bundleName, entry.vData});
+    Copies::Copy copy = Copies::Current(file.value_or(""), shipped, {entry.bundleName, entry.vData});
+    if (copy.unverified) Unverified().insert_or_assign(copy.path, ListedFile{entry.bundleName, entry.vData});
+    return copy;
 }
 
 bool AssetMgr::CheckMd5FileStreamingAssets(const std::string& pathName, std::string_view v) {
