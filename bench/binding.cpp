@@ -136,4 +136,23 @@ void Bench::Register() {
         }
     };
     Compare({"`Main.OnUpdate` by name", byName}, {"hand-written", byHand}, 1.5);
+
+    // A callback that a script handed over keeps the watch of routines that was in force then.
+    const char* listener = "return function(deltaTime) end";
+    const auto kept = state->DoString(listener).front().As<Script::Function>();
+    (void)luaL_dostring(lua, listener);
+    const int reference = luaL_ref(lua, LUA_REGISTRYINDEX);
+    const auto keptCall = [=](benchmark::State& run) {
+        for (auto _ : run) kept(0.02f);
+    };
+    const auto byReference = [=](benchmark::State& run) {
+        for (auto _ : run) {
+            const int top = lua_gettop(lua);
+            lua_rawgeti(lua, LUA_REGISTRYINDEX, reference);
+            lua_pushnumber(lua, 0.02f);
+            if (lua_pcall(lua, 1, LUA_MULTRET, 0) != 0) lua_error(lua);
+            lua_settop(lua, top);
+        }
+    };
+    Compare({"a kept callback called from native code", keptCall}, {"hand-written", byReference}, 2);
 }

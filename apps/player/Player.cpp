@@ -67,9 +67,10 @@ Player::Player(Options given) : options(std::move(given)) {
     if (!BaseBehaviour::gameMgr()) throw Error("{}: no active object has the component Main", package.scenes.front());
     if (!options.script.empty()) script = RunScript(Files::ReadText(options.script));
     if (!script) return;
+    // A stop told in the very frame of `Main.OnInitOK`, before it came, ends the run as any other does.
     BaseBehaviour::gameMgr()->scriptsStarted.Add([script = script, started = scriptsStarted] {
         *started = true;
-        script.Start();
+        if (!BaseBehaviour::gameMgr()->StartUpStop()) script.Start();
     });
 }
 
@@ -109,11 +110,13 @@ bool Player::IsOver() {
            (options.frames && Clock::FrameCount() >= *options.frames);
 }
 
-// The game waits on its loading screen, and the script would wait for ever.
+// The game waits on its loading screen, and the script would wait for ever. A stop is asked for after `Main.OnInitOK`
+// too, for one may have been told earlier in its frame; none is told later.
 std::optional<std::string> Player::FindStartUpFault() const {
-    if (!script || *scriptsStarted) return std::nullopt;
+    if (!script) return std::nullopt;
     const Velmor::Manager::GameManager& game = *BaseBehaviour::gameMgr();
     if (const auto stop = game.StartUpStop()) return fmt::format("the start-up failed: {}", *stop);
+    if (*scriptsStarted) return std::nullopt;
     // A script may stop the game's time, and then all that waits on it.
     if (Clock::UnscaledTime() < options.startUpLimit) return std::nullopt;
     return fmt::format("the start-up did not finish in {} seconds; it waits for {}", options.startUpLimit,

@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/types/Marshal.h"
 #include "script/Binder.h"
+#include "script/Interpreter.h"
 #include "script/LuaStack.h"
 
 namespace Script::Calls {
@@ -34,6 +35,8 @@ int SelfCount(const Member& member) { return member.field ? !member.field->isSta
         text = fmt::format("bad {} {}: {}", what, FullName(member), text);
     }
     lua_settop(lua, 0);
+    // A script's own error, from a callback that the call made, says where it was raised.
+    if (dynamic_cast<const Raised*>(&error)) return lua_pushlstring(lua, text.data(), text.size());
     luaL_where(lua, 1);
     lua_pushlstring(lua, text.data(), text.size());
     lua_concat(lua, 2);

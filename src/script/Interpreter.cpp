@@ -7,6 +7,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Loop.h"
+#include "engine/routines/Routine.h"
 #include "script/LuaStack.h"
 
 namespace Script {
@@ -36,8 +37,12 @@ lua_State* NewLua() {
 
 class Held final : public Engine::HeldValue {
 public:
+    // A function that native code keeps is a callback: it keeps the watch of routines in force where it was handed
+    // over, whoever calls it later.
     Held(std::shared_ptr<Interpreter> owner, lua_State* thread, int slot)
-        : interpreter(std::move(owner)), identity(lua_topointer(thread, slot)) {
+        : interpreter(std::move(owner)),
+          identity(lua_topointer(thread, slot)),
+          watcher(lua_type(thread, slot) == LUA_TFUNCTION ? Engine::WatcherInForce() : nullptr) {
         lua_pushvalue(thread, slot);
         reference = luaL_ref(thread, LUA_REGISTRYINDEX);
         ++interpreter->references;
@@ -76,9 +81,12 @@ public:
     // The call may release or destroy this very reference.
     void Call(Engine::ArgumentWriter arguments, Engine::ResultReader results) const override {
         const std::shared_ptr<Interpreter> owner = Owner();
-        Interpreter::Frame frame(*owner);
-        lua_rawgeti(owner->lua, LUA_REGISTRYINDEX, reference);
-        frame.Call(arguments, results);
+        const Engine::RoutineWatcher kept = watcher;  // Which outlives this reference.
+        Engine::CallWatched(kept, [&] {
+            Interpreter::Frame frame(*owner);
+            lua_rawgeti(owner->lua, LUA_REGISTRYINDEX, reference);
+            frame.Call(arguments, results);
+        });
     }
 
 private:
@@ -95,6 +103,7 @@ private:
 
     std::shared_ptr<Interpreter> interpreter;
     const void* identity;
+    Engine::RoutineWatcher watcher;
     int reference = LUA_NOREF;
 };
 
@@ -136,8 +145,7 @@ bool Interpreter::Frame::TryCall(int slot, Engine::ArgumentWriter arguments, Eng
 void Interpreter::Frame::Call(Engine::ArgumentWriter arguments, Engine::ResultReader results) {
     if (TryCall(base + 1, arguments, results)) return;
     LuaStack stack(interpreter, interpreter.lua);
-    const int top = stack.Count();
-    throw Error(lua_isstring(stack.lua, top) ? std::string(stack.TextAt(top)) : stack.ToString(top));
+    throw Raised(stack.ErrorAt(stack.Count()));
 }
 
 }  // namespace Script

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "engine/base/Error.h"
 #include "script/Binder.h"
 #include "script/Holdings.h"
 
 namespace Script {
+
+/// An error that a script raised. Its message says where already, as Lua's own errors do.
+class Raised : public Engine::Error {
+public:
+    using Error::Error;
+};
 
 /// One Lua state. It is closed when its `State` and the last reference into it have gone.
 class Interpreter : public std::enable_shared_from_this<Interpreter> {
@@ -26,7 +33,7 @@ public:
         /// Calls the value on top, which is in `slot`. False, with the error in its place, when it raises.
         bool TryCall(int slot, Engine::ArgumentWriter arguments, Engine::ResultReader results);
 
-        /// Calls the one value that has been pushed, and raises its error.
+        /// Calls the one value that has been pushed, and raises its error as `Raised`.
         void Call(Engine::ArgumentWriter arguments, Engine::ResultReader results);
 
         Interpreter& interpreter;

@@ -158,4 +158,11 @@ std::string LuaStack::ToString(int slot) {
     return text;
 }
 
+std::string LuaStack::ErrorAt(int slot) {
+    if (lua_isnil(lua, slot)) return "an error without a message (nil)";
+    if (!lua_isstring(lua, slot)) return ToString(slot);
+    std::string text(TextAt(slot));
+    return text.empty() ? "an error without a message" : text;
+}
+
 }  // namespace Script

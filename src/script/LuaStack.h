@@ -57,6 +57,9 @@ public:
     /// What Lua's `tostring` gives. This one does run a metamethod, protected.
     std::string ToString(int slot);
 
+    /// The message of the error value in `slot`: its text, or what `tostring` makes of it. Never empty.
+    std::string ErrorAt(int slot);
+
     Interpreter& interpreter;
     lua_State* const lua;
 

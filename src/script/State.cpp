@@ -98,8 +98,10 @@ void State::Bind() {
     };
     const Delegate<Routine(Function)> drive = &Drive;
     const Delegate<void(Routine)> start = [starter = startRoutine](Routine routine) { (*starter)(std::move(routine)); };
+    using Listener = Delegate<void(float)>;
+    const Delegate<Listener(Listener)> keep = [](Listener listener) { return listener; };
 
-    const auto exports = Compile(baseScript, "=engine").Call<Table>(read, drive, start);
+    const auto exports = Compile(baseScript, "=engine").Call<Table>(read, drive, start, keep);
     newRoutine = exports.Get<Function>("newRoutine");
     beat = exports.Get<Function>("beat");
 }
@@ -134,8 +136,7 @@ State::Outcome State::CallByName(std::string_view name, ArgumentWriter arguments
     Interpreter::Frame frame(*running);
     lua_State* lua = running->lua;
     const auto raise = [&] {
-        if (LuaStack stack(*running, lua); error)
-            *error = lua_isstring(lua, -1) ? std::string(stack.TextAt(stack.Count())) : stack.ToString(stack.Count());
+        if (LuaStack stack(*running, lua); error) *error = stack.ErrorAt(stack.Count());
         return Outcome::Raised;
     };
 

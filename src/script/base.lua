@@ -1,5 +1,5 @@
 -- What every script finds in place: files through the loader, printing, waits and beats. See docs/scripting.md.
-local readFile, drive, start = ...
+local readFile, drive, start, keep = ...
 
 local Engine, Wait = Engine, Engine.Wait
 local create, resume, running, status, yield =
@@ -101,17 +101,18 @@ local beats = {}
 for _, name in ipairs({ "frameBeat", "lateFrameBeat", "fixedStepBeat" }) do
     local beat = { listeners = {} }
 
-    -- The list is replaced, never changed, so a listener may add or remove while it is called.
+    -- The list is replaced, never changed, so a listener may add or remove while it is called. A function is called
+    -- through a native callback, which keeps the watch of routines in force where it was added.
     function beat:Add(listener)
         local listeners = { unpack(self.listeners) }
-        listeners[#listeners + 1] = listener
+        listeners[#listeners + 1] = { listener, type(listener) == "function" and keep(listener) or listener }
         self.listeners = listeners
     end
 
     function beat:Remove(listener)
         local listeners = {}
         for _, other in ipairs(self.listeners) do
-            if other ~= listener then listeners[#listeners + 1] = other end
+            if other[1] ~= listener then listeners[#listeners + 1] = other end
         end
         self.listeners = listeners
     end
@@ -120,7 +121,7 @@ for _, name in ipairs({ "frameBeat", "lateFrameBeat", "fixedStepBeat" }) do
 end
 
 local function beat(name, deltaTime)
-    for _, listener in ipairs(beats[name].listeners) do listener(deltaTime) end
+    for _, listener in ipairs(beats[name].listeners) do listener[2](deltaTime) end
 end
 
 return { newRoutine = newRoutine, beat = beat }

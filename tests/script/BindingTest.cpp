@@ -169,6 +169,26 @@ TEST_F(BindingTest, ErrorsCrossBothWaysWithEveryDestructorRun) {
     EXPECT_RAISES(Lua("local function again() Zoo.Guard(again) end again()"), "stack overflow");
 }
 
+// A script's error that a native call lets through says where it was raised, once, and always says something.
+TEST_F(BindingTest, AScriptsErrorThatCrossesBackKeepsItsOwnMessage) {
+    const struct {
+        const char* raise;
+        const char* message;
+    } cases[] = {
+        {"error('once')", "snippet:1: once"},
+        {"error('placed', 0)", "placed"},
+        {"error('', 0)", "an error without a message"},
+        {"error(nil)", "an error without a message (nil)"},
+    };
+    for (const auto& [raise, message] : cases) {
+        SCOPED_TRACE(raise);
+        const std::string script =
+            fmt::format("return select(2, pcall(function() Zoo.Guard(function() {} end) end))", raise);
+        EXPECT_EQ(Lua(script).front().ToString(), message);
+        EXPECT_RAISES(Lua(fmt::format("Zoo.Guard(function() {} end)", raise)), message);
+    }
+}
+
 TEST_F(BindingTest, ReleasingAReferenceTouchesOnlyItsOwnCopies) {
     Lua("function f() return 7 end");
     const int before = State().ReferenceCount();

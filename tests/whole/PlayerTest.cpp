@@ -39,6 +39,8 @@ void CopyFolder(const std::string& source, const std::string& target) {
     std::filesystem::copy(source, target, std::filesystem::copy_options::recursive);
 }
 
+const std::string lastWarning = "the last warning since it began: ";
+
 struct PlayerTest : Support::EngineTest {
     PlayerTest() {
         CopyFolder(Support::SourcePath("sample"), Path("source"));
@@ -143,6 +145,38 @@ struct PlayerTest : Support::EngineTest {
             EXPECT_THAT(Files::ListRecursively(Path("kept/staging")), IsEmpty());
         }
         fmt::print("{} of {} kills met a running player\n", hits, kills);
+    }
+
+    /// The content with a script Main whose `Initialize(done)` runs `body`, and which runs `atLoad` as it loads.
+    void Initialize(const std::string& body, const std::string& atLoad = "") {
+        WriteFile("source/Scripts/Main.lua",
+                  "Main = { OnUpdate = function() end, OnLateUpdate = function() end, OnInitOK = function() end, "
+                  "Initialize = function(done) " +
+                      body + " end } " + atLoad);
+        Publish("scripted");
+    }
+
+    struct Ending {
+        const char* subject;
+        std::function<void()> spoil;  ///< Of a first start of the sample, with a stub Main, without faults.
+        std::string fault;            ///< Follows "the start-up ".
+        const char* limit = "10";     ///< --start-up-limit
+    };
+
+    /// Each spoiled first start ends a script run with one line.
+    void ExpectEachToEndTheStartUp(const std::vector<Ending>& cases) {
+        const std::string stub = Files::Read(Path("source/Scripts/Main.lua"));
+        for (const auto& [subject, spoil, fault, limit] : cases) {
+            SCOPED_TRACE(subject);
+            for (const std::string file : {"pack.json", "Scripts/Kitchen.lua"})
+                WriteFile("source/" + file, Files::Read(Support::SourcePath("sample/" + file)));
+            FirstStartOf(stub);
+            services.web.ClearFaults();
+            spoil();
+            EXPECT_EQ(Play({"--start-up-limit", limit, "--frames", "5000"}), 1);
+            EXPECT_THAT(Errors(), AllOf(MatchesRegex("tessary: [^\n]*\n"), StartsWith("tessary: the start-up "),
+                                        ContainsRegex(fault)));
+        }
     }
 
     Support::LocalServices services{*this};
@@ -298,22 +332,9 @@ TEST_F(PlayerTest, EveryStopOfTheStartUpEndsAScriptRun) {
 // A start that cannot go on ends a script run at once with the error that stopped it; one that waits ends at the limit
 // of its unscaled time, and says for what it waits.
 TEST_F(PlayerTest, AScriptRunTellsWhatStoppedOrHoldsUpTheStartUp) {
-    const std::string main =
-        "Main = { OnUpdate = function() end, OnLateUpdate = function() end, OnInitOK = function() "
-        "end, Initialize = function(done) ";
-    const auto initialize = [&](const std::string& body, const std::string& atLoad = "") {
-        WriteFile("source/Scripts/Main.lua", main + body + " end } " + atLoad);
-        Publish("scripted");
-    };
-    const std::string lastWarning = "the last warning since it began: ";
-    const auto refuse = [&](const std::string& path) {
-        services.web.AddFault({.kind = Services::Fault::Refuse, .path = path});
-    };
-    const struct {
-        const char* subject;
-        std::function<void()> spoil;
-        std::string fault;  ///< Follows "the start-up ".
-    } cases[] = {
+    const auto initialize = [&](const std::string& body, const std::string& atLoad = "") { Initialize(body, atLoad); };
+    const std::string mainSource = Files::Read(Support::SourcePath("sample/Scripts/Main.lua"));
+    ExpectEachToEndTheStartUp({
         {"a script that stops the game's time",
          [&] {
              initialize("Engine.StartRoutine(function() Engine.WaitSeconds(1) done() end)",
@@ -343,6 +364,31 @@ TEST_F(PlayerTest, AScriptRunTellsWhatStoppedOrHoldsUpTheStartUp) {
                         "Engine.StartRoutine(function() Engine.WaitFrames(1) error 'at load' end)");
          },
          "failed: [^\n]*Main:1: at load\n$"},
+        {"an error whose message begins with an empty line", [&] { initialize("error('\\n\\nsecond line', 0)"); },
+         "failed: second line\n$"},
+        {"an error without a message", [&] { initialize("error(nil)"); },
+         "failed: an error without a message \\(nil\\)\n$"},
+        // In the frame of Main.OnInitOK, before it.
+        {"an error in a routine in the frame in which another calls done",
+         [&] {
+             initialize(
+                 "Engine.StartRoutine(function() Engine.WaitFrames(2) error 'same frame' end) "
+                 "Engine.StartRoutine(function() Engine.WaitFrames(2) done() end)");
+         },
+         "failed: [^\n]*Main:1: same frame\n$"},
+        {"an error before the first wait of a routine started just before done",
+         [&] { initialize("Engine.StartRoutine(function() error 'at once' end) done()"); },
+         "failed: [^\n]*Main:1: at once\n$"},
+        {"the sample's kitchen raising as it opens",
+         [&] {
+             const std::string kitchen = Files::Read(Support::SourcePath("sample/Scripts/Kitchen.lua"));
+             WriteFile("source/Scripts/Kitchen.lua",
+                       Text::Replace(kitchen, "    Engine.StartRoutine(function()\n",
+                                     "    Engine.StartRoutine(function() error 'kitchen'\n"));
+             WriteFile("source/Scripts/Main.lua", mainSource);
+             Publish("kitchen");
+         },
+         "failed: [^\n]*Kitchen:[0-9]+: kitchen\n$"},
         {"an error in a routine that a script starts on the host object",
          [&] {
              initialize(
@@ -350,27 +396,120 @@ TEST_F(PlayerTest, AScriptRunTellsWhatStoppedOrHoldsUpTheStartUp) {
                  "error 'hosted' end)) Engine.StartRoutine(function() Engine.WaitFrames(9) done() end)");
          },
          "failed: [^\n]*Main:1: hosted\n$"},
-        // The server's versions are the one request that is not retried for ever.
-        {"the remote switches", [&] { refuse("gameUnifySwitch"); }, "switches; " + lastWarning + "更新失败!>Server"},
-        {"the server's bundle list", [&] { refuse("remoteFiles.txt"); }, "patches; " + lastWarning + "更新失败!>\n"},
-        {"the patch list", [&] { refuse("patchs_"); }, "patches; " + lastWarning + "更新失败!>Server"},
-        {"a patch", [&] { refuse("Patchs/lua_"); }, "patches; " + lastWarning + "更新失败!>\n"},
+    });
+}
+
+// Every retry of the start-up writes why it failed, last, so that the limit's line names the cause.
+TEST_F(PlayerTest, EveryRetryOfTheStartUpSaysWhyItFailed) {
+    const auto initialize = [&](const std::string& body) { Initialize(body); };
+    const auto refuse = [&](const std::string& path) {
+        services.web.AddFault({.kind = Services::Fault::Refuse, .path = path});
+    };
+    const auto answer = [&](const std::string& path, const std::string& body) {
+        services.web.AddFault({.kind = Services::Fault::ReplaceBody, .path = path, .body = body});
+    };
+    const std::string page = "<!DOCTYPE html><html><body>Sign in</body></html>";
+    // What the server alone offers.
+    const auto serveOnly = [&](const std::string& sources) {
+        WriteFile("source/pack.json", Text::Replace(Files::Read(Support::SourcePath("sample/pack.json")),
+                                                    "\"DynamicRes/Fairy/Shop\"", sources));
+        Publish("first");
+    };
+    ExpectEachToEndTheStartUp({
+        {"the remote switches", [&] { refuse("gameUnifySwitch"); },
+         "switches; " + lastWarning + "[^\n]*gameUnifySwitch[^\n]* is asked for again: Server returned nothing"},
+        // Each retry's last warning says why.
+        {"the server's bundle list", [&] { refuse("remoteFiles.txt"); },
+         "patches; " + lastWarning + "[^\n]*remoteFiles.txt[^\n]* is asked for again: Server returned nothing"},
+        {"the server's bundle list as a web page", [&] { answer("remoteFiles.txt", page); },
+         "patches; " + lastWarning + "[^\n]*remoteFiles.txt[^\n]* is asked for again: its body was refused: [^\n]+"},
+        {"the patch list", [&] { refuse("patchs_"); },
+         "patches; " + lastWarning + "[^\n]*patchs_[^\n]* is asked for again: Server returned nothing"},
+        {"the patch list as a web page", [&] { answer("patchs_", page); },
+         "patches; " + lastWarning + "[^\n]*patchs_[^\n]* is asked for again: the answer is a web page"},
+        {"a patch", [&] { refuse("Patchs/lua_"); },
+         "patches; " + lastWarning + "[^\n]*lua_[^\n]* is asked for again: Server returned nothing"},
         {"the dynamic list", [&] { refuse("dynamicfiles.txt"); },
-         "the dynamic list; " + lastWarning + "[^\n]*dynamicfiles.txt[^\n]* could not be fetched"},
+         "the dynamic list; " + lastWarning + "[^\n]*dynamicfiles.txt[^\n]* could not be fetched: Server returned"},
         {"the configuration gateway", [&] { refuse("myCfg"); },
-         "configuration archives; the last error since it began: 获取配置描述文件失败"},
+         "configuration archives; " + lastWarning + "[^\n]*myCfg[^\n]*: Server returned nothing"},
+        {"the configuration gateway's answer that is no list", [&] { answer("myCfg", "{}"); },
+         "configuration archives; " + lastWarning + "[^\n]*myCfg[^\n]*: the reply is no JSON array"},
+        {"the configuration gateway held",
+         [&] { services.web.AddFault({.kind = Services::Fault::Hold, .path = "myCfg"}); },
+         "configuration archives; " + lastWarning + "[^\n]*myCfg[^\n]*: [^\n]*imeout", "40"},
+        {"the fonts on the server only, answered 500",
+         [&] {
+             serveOnly("\"Bundles/Fonts\"");
+             services.web.AddFault({.kind = Services::Fault::Status, .path = "fonts"});
+         },
+         "the fonts; " + lastWarning + "[^\n]*fonts[^\n]* is asked for again: [^\n]*500", "30"},
+        {"the fonts on the server only, held",
+         [&] {
+             serveOnly("\"Bundles/Fonts\"");
+             services.web.AddFault({.kind = Services::Fault::Hold, .path = "fonts"});
+         },
+         "the fonts; " + lastWarning + "[^\n]*fonts[^\n]* is asked for again: no byte has come for a while", "40"},
+        {"a bundle on the server only that Main.Initialize loads, answered 500",
+         [&] {
+             serveOnly("\"Bundles/Town\"");
+             services.web.AddFault({.kind = Services::Fault::Status, .path = "town"});
+             initialize(
+                 "ManagementCenter.GetManager('ResourceManager'):LoadAssetAsync('Town/Hud', { 'Hud' }, "
+                 "Engine.SceneObject, function() done() end)");
+         },
+         "Main.Initialize; " + lastWarning + "[^\n]*town[^\n]* is asked for again: [^\n]*500", "30"},
         {"a configuration archive", [&] { refuse("ConfigCDN"); },
          "configuration archives; " + lastWarning + "[^\n]*ConfigCDN[^\n]*could not be fetched: Server"},
+    });
+}
+
+// A callback keeps the watch under which it was registered, and so do the routines that it starts: an error in one that
+// the scripts registered before Main.OnInitOK ends a script run at once, as one in a routine does; after it, the game
+// goes on.
+TEST_F(PlayerTest, AnErrorInACallbackRegisteredBeforeOnInitOKEndsAScriptRun) {
+    const std::string object = "Engine.SceneObject.New('tweened')";
+    const struct {
+        const char* kind;
+        std::string registration;  ///< Of a callback that raises its kind's word.
+        const char* word;
+        std::string serverOnly;  ///< Beginnings of sources whose bundles the server alone offers, after the sample's.
+    } callbacks[] = {
+        {"a timer", "Engine.Toolkit.Timers.Add(0.05, 1, function() error 'timer' end)", "timer"},
+        {"a tween's setter",
+         "Engine.Tween.Float(" + object + ", 0, 1, 0.1, function(v) if v > 0 then error 'setter' end end)", "setter"},
+        {"a tween's completion",
+         "Engine.Tween.Float(" + object + ", 0, 1, 0.1, function() end):OnComplete(function() error 'completed' end)",
+         "completed"},
+        {"a frame beat's listener",
+         "local beats = 0 Engine.frameBeat:Add(function() beats = beats + 1 if beats == 2 then error 'beat' end end)",
+         "beat"},
+        {"a download's callback",
+         "ManagementCenter.GetManager('ResourceManager'):LoadAssetAsync('Town/Hud', { 'Hud' }, Engine.SceneObject, "
+         "function() error 'loaded' end)",
+         "loaded", ", \"Bundles/Town\""},
+        {"a routine that a timer's callback starts",
+         "Engine.Toolkit.Timers.Add(0.05, 1, function() Engine.StartRoutine(function() Engine.WaitFrames(1) "
+         "error 'started' end) end)",
+         "started"},
     };
-    const std::string sample = Files::Read(Path("source/Scripts/Main.lua"));
-    for (const auto& [subject, spoil, fault] : cases) {
-        SCOPED_TRACE(subject);
-        FirstStartOf(sample);
-        services.web.ClearFaults();
-        spoil();
-        EXPECT_EQ(Play({"--start-up-limit", "10", "--frames", "3000"}), 1);
-        EXPECT_THAT(Errors(), AllOf(MatchesRegex("tessary: [^\n]*\n"), StartsWith("tessary: the start-up "),
-                                    ContainsRegex(fault)));
+    const std::string packing = Files::Read(Support::SourcePath("sample/pack.json"));
+    for (const auto& [kind, registration, word, serverOnly] : callbacks) {
+        SCOPED_TRACE(kind);
+        WriteFile("source/pack.json",
+                  Text::Replace(packing, "\"DynamicRes/Fairy/Shop\"", "\"DynamicRes/Fairy/Shop\"" + serverOnly));
+        FirstStartOf(Files::Read(Path("source/Scripts/Main.lua")));
+        Initialize(registration + " Engine.StartRoutine(function() Engine.WaitFrames(40) done() end)");
+        EXPECT_EQ(Play({"--start-up-limit", "20"}), 1);
+        EXPECT_THAT(Errors(), MatchesRegex(fmt::format("tessary: the start-up failed: [^\n]*Main:1: {}\n", word)));
+
+        WriteFile("source/Scripts/Main.lua",
+                  "Main = { OnUpdate = function() end, OnLateUpdate = function() end, Initialize = function(done) "
+                  "done() end, OnInitOK = function() " +
+                      registration + " end }");
+        Publish("after");
+        WriteFile("script.lua", "Engine.WaitFrames(40)");
+        EXPECT_EQ(Play(), 0) << Errors();
     }
 }
 

@@ -104,6 +104,9 @@ std::shared_ptr<Admission> Admission::Start(std::shared_ptr<Admission> admission
                 self.kind.WarnRefused(self.listed.name, verdict.refusal);
             else
                 self.admitted = self.listed.Admits(verdict.md5);
+            if (!self.admitted)
+                self.refusal =
+                    verdict.refusal.empty() ? "its digest is not the one that its list gives" : verdict.refusal;
             self.Finish();
         });
     });

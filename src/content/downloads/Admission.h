@@ -35,6 +35,9 @@ public:
     /// Once done. A body that is refused has been named in a warning that says why.
     bool Admitted() const { return admitted; }
 
+    /// Once done: why the body was refused, in a few words; empty when it was admitted.
+    const std::string& WhyRefused() const { return refusal; }
+
     /// Replaces the target by the admitted body, whole; a target that holds those very bytes already is left as it
     /// is, so that a full disk can still take what it holds. Raises when the body was refused or could not be
     /// written (`Engine::NoRoom` for want of room), and then leaves the target as it was.
@@ -53,6 +56,7 @@ private:
     std::string body;       ///< The file that holds it: given, or written in staging.
     bool isStaged = false;  ///< `body` was written for this admission, and goes when it is not stored.
     bool admitted = false;
+    std::string refusal;
     std::string md5;
     std::exception_ptr failure;                ///< Why an admitted body could not be made ready.
     std::optional<Engine::Files::Stamp> held;  ///< Of a target that held the body already.

@@ -19,6 +19,12 @@ constexpr double transferTimeout = 25;
 // Summed on odd frames only, so about twice as long passes.
 constexpr float longestError = 4, longestStall = 8;
 
+/// Why a transfer that is done did not finish its file.
+std::string FailureOf(const WebRequest& request) {
+    return request.Failed() ? request.GetError()
+                            : fmt::format("the answer (status {}) did not finish it", request.GetStatus());
+}
+
 void CallAll(const std::vector<Action>& actions) {
     for (const Action& action : actions) Guarded(action);
 }
@@ -181,6 +187,7 @@ bool MultiDownMgr::CheckFailed(const Job& job) {
     if (handler.outTime > longestError) {
         handler.checkResponseCode(job->webRequest->GetStatus());
         Log::Info("超时重新下载:" + job->urlWithoutV);
+        Log::Warning("{} is asked for again: {}", job->urlWithoutV, FailureOf(*job->webRequest));
         Restart(job);
         return true;
     }
@@ -200,6 +207,7 @@ bool MultiDownMgr::CheckRunning(const Job& job) {
         stalledFor += Clock::DeltaTime();
     } else {
         Log::Info("读写超时重新下载:" + job->urlWithoutV);
+        Log::Warning("{} is asked for again: no byte has come for a while", job->urlWithoutV);
         Velmor::Utility::Util::ClearMemory();
         Restart(job);
         return true;

@@ -109,7 +109,7 @@ Routine Written(std::function<void()> write) {
 }
 
 Routine Keep(std::shared_ptr<const WebRequest> reply, std::string target, ListedFile listed, BodyKind kind,
-             Action stored, Delegate<void(const std::string&)> failed) {
+             Action stored, Delegate<void(const std::string&)> failed, Delegate<void(const std::string&)> refused) {
     std::string why;
     for (;;) {
         std::shared_ptr<Admission> admission;
@@ -123,7 +123,10 @@ Routine Keep(std::shared_ptr<const WebRequest> reply, std::string target, Listed
             break;
         }
         if (admission) co_await admission;
-        if (admission && !admission->Admitted()) break;  // The warning has said why.
+        if (admission && !admission->Admitted()) {  // The warning has said why.
+            if (refused) co_return refused(admission->WhyRefused());
+            break;
+        }
         try {
             if (admission) admission->Store();
         } catch (const NoRoom& error) {

@@ -51,8 +51,10 @@ Engine::Routine Written(std::function<void()> write);
 /// Admits the reply's body as the data folder's `target`, which is a `kind`, and stores it; while there is no room for
 /// it, it waits for room and admits it again. Then exactly one of the two runs: `stored` once the target holds the
 /// body, `failed` when the body was refused (the warning said why) or could not be written, with the error's line then.
+/// Given `refused` runs in place of `failed` for a body that was refused, with why in a few words.
 Engine::Routine Keep(std::shared_ptr<const Engine::WebRequest> reply, std::string target, ListedFile listed,
-                     BodyKind kind, Engine::Action stored, Engine::Delegate<void(const std::string& why)> failed);
+                     BodyKind kind, Engine::Action stored, Engine::Delegate<void(const std::string& why)> failed,
+                     Engine::Delegate<void(const std::string& why)> refused = nullptr);
 
 inline constexpr float pollInterval = 1, longestWait = 30;
 

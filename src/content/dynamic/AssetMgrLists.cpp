@@ -78,9 +78,9 @@ std::string Stamp() {
 
 void RequestServerList(const std::string& stamp, const Action& done) {
     const std::string address = AssetMgr::WebUrl + listName + "?v=" + stamp;
-    const auto failed = [stamp, done, address](AssetMgr::Job) {
+    const auto failed = [stamp, done, address](AssetMgr::Job job) {
         Log::Info("LoadUpdateerror===dynamicfiles");
-        Log::Warning("{} could not be fetched", address);
+        Log::Warning("{} could not be fetched: {}", address, job->LastFailure());
         NetErrorUI::Instance().Open(NetErrorUI::dialog, std::nullopt, [=] { RequestServerList(stamp, done); });
     };
     const auto arrived = [done, failed](AssetMgr::Job job) {

@@ -170,7 +170,10 @@ Routine LoaderBytesVO::Download(Job /*self*/, std::string path) {
         if (!www) co_return GiveUp(path);  // Disposed.
         std::string error = www->GetError();
         if (www->IsDone() && !www->Failed()) {
-            if (www->GetStatus() != 200 && www->GetStatus() != 206) co_return GiveUp(path);
+            if (www->GetStatus() != 200 && www->GetStatus() != 206) {
+                lastFailure = fmt::format("the answer has the status {}", www->GetStatus());
+                co_return GiveUp(path);
+            }
             if (!keptAs) break;
             // A listed file succeeds only once it is in the data folder; for want of room, that waits for room.
             const auto stored = std::make_shared<bool>(false);
@@ -181,6 +184,8 @@ Routine LoaderBytesVO::Download(Job /*self*/, std::string path) {
         }
 
         Log::Info("{}加载失败:{}/{}=error={}", path, ++loadIndex, loadMaxIndex, error);
+        lastFailure = error.empty() ? "no byte has come for a while" : error;
+        Log::Warning("{} is asked for again: {}", path, lastFailure);
         www->Abort();
         const bool isLast = loadIndex >= loadMaxIndex;
         if (isLast && !isLoop) co_return GiveUp(path);

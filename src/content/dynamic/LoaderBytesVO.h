@@ -63,6 +63,9 @@ public:
     float Progress() const;
     bool IsWWW() const { return www != nullptr; }
 
+    /// Why its last attempt failed; empty when none has.
+    const std::string& LastFailure() const { return lastFailure; }
+
     /// Unloads the bundle with all its assets. A download under way fails.
     void Dispose();
 
@@ -99,6 +102,7 @@ private:
     void GiveUp(const std::string& path);
 
     std::shared_ptr<Engine::WebRequest> www;
+    std::string lastFailure;
     int loadMaxIndex = defaultAttempts;
     int timeout = 0;
     bool isLoop = false;

@@ -107,10 +107,10 @@ Routine CfgUpdateManager::HttpRequestUrl(std::string url, Action updateOK) {
     co_await request->Send();
 
     const std::string text = request->GetText();
-    if (Road::ReportIfPage(text) || request->Failed()) {
+    if (const bool isPage = Road::ReportIfPage(text); isPage || request->Failed()) {
         Road::ReportFailure(*request);
         Log::Info("获取配置描述文件失败");
-        co_return OnUpdateFailed(url, updateOK);
+        co_return OnUpdateFailed(url, updateOK, isPage ? "the answer is a web page" : request->GetError());
     }
 
     Names offered;
@@ -122,13 +122,14 @@ Routine CfgUpdateManager::HttpRequestUrl(std::string url, Action updateOK) {
         const std::string report = std::string("获取配置描述解释失败:") + error.what();
         Log::Info(report);
         Road::Report(report);
-        co_return OnUpdateFailed(url, updateOK);
+        co_return OnUpdateFailed(url, updateOK, error.what());
     }
     GetDownloadRes(offered, updateOK);
 }
 
-void CfgUpdateManager::OnUpdateFailed(const std::string& url, const Action& updateOK) {
+void CfgUpdateManager::OnUpdateFailed(const std::string& url, const Action& updateOK, const std::string& cause) {
     Log::Error("获取配置描述文件失败");
+    Log::Warning("{} is asked for again once the dialog's button is pressed: {}", url, cause);
     OfferRetry([=, this] { StartCoroutine(HttpRequestUrl(url, updateOK)); });
 }
 

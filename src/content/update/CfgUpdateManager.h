@@ -21,7 +21,8 @@ private:
 
     void OnCfgUpdateNext(const Action& updateOK);
     Engine::Routine HttpRequestUrl(std::string url, Action updateOK);
-    void OnUpdateFailed(const std::string& url, const Action& updateOK);
+    /// `cause` says why the gateway failed.
+    void OnUpdateFailed(const std::string& url, const Action& updateOK, const std::string& cause);
     void GetDownloadRes(const Names& offered, const Action& updateOK);
     void StartDownloads(const Action& updateOK);
     void CalNeedUpdateFile(const Action& updateOK, int total, int done);

@@ -11,6 +11,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
 #include "engine/net/WebRequest.h"
+#include "platform/utils/Mask.h"
 
 namespace Velmor::Manager {
 
@@ -68,13 +69,17 @@ Routine UpdateManager::RequestText(std::string url, std::shared_ptr<Define::Down
             text = fallbackVersions;
             break;
         }
-        if (!Road::ReportIfPage(text) && !request->Failed() && (!isUsable || isUsable(text))) {
+        const bool isPage = Road::ReportIfPage(text);
+        if (!isPage && !request->Failed() && (!isUsable || isUsable(text))) {
             Road::Report("链接内容获取成功:" + url);
             break;
         }
         Road::ReportFailure(*request);
         webRequest = nullptr;
-        co_await BackOff(request->GetError(), textRetryDelay);
+        const char* refusal = isPage ? "the answer is a web page" : "the answer is not what was asked for";
+        co_await BackOff(request->GetError(), textRetryDelay,
+                         fmt::format("{} is asked for again: {}", SDK::Scripts::Utils::Mask(url),
+                                     request->Failed() ? request->GetError() : refusal));
     }
     EndCheckOverTime();
     retText->text = std::move(text);
@@ -94,20 +99,25 @@ Routine UpdateManager::DownloadFileAs(std::string url, std::string file, BodyKin
         const auto request = Get(url, timeout);
         if (withProgress) co_await FollowProgress(request);
         co_await request;
+        std::string cause = request->GetError();
         if (!request->Failed()) {
             // For want of room it waits for room, and stores the same body then.
             const auto stored = std::make_shared<bool>(false);
             const auto why = std::make_shared<std::string>();  // Of a body that was admitted, but not written.
+            const auto refused = std::make_shared<std::string>();
             co_await Room::Keep(
                 request, file, {}, kind, [stored] { *stored = true; },
-                [why](const std::string& error) { *why = error; });
+                [why](const std::string& error) { *why = error; },
+                [refused](const std::string& refusal) { *refused = refusal; });
             if (*stored) {
                 Log::Info("{} 100%", request->GetUrl());
                 break;
             }
             if (!why->empty()) throw Error("{}", *why);
+            cause = "its body was refused: " + *refused;
         }
-        co_await BackOff("", fileRetryDelay);  // A file download says no more than that it failed.
+        // A file download's own line says no more than that it failed.
+        co_await BackOff("", fileRetryDelay, fmt::format("{} is asked for again: {}", url, cause));
     }
     if (withProgress) {
         Util::UpdateLoadingProgress(1, 1, true);
@@ -141,7 +151,10 @@ Routine UpdateManager::DownloadListedFile(std::string url, std::string file, int
         if (count >= boundedAttempts) co_return Log::Error("DownloadFileWithoutCheck Error:{}", url);
         const auto request = Get(url, timeout);
         co_await request;
-        if (request->Failed()) continue;
+        if (request->Failed()) {
+            if (count + 1 < boundedAttempts) Log::Warning("{} is asked for again: {}", url, request->GetError());
+            continue;
+        }
         const auto isStored = std::make_shared<bool>(false);
         co_await Room::Keep(request, file, listed, kind, [isStored] { *isStored = true; }, nullptr);
         if (!*isStored) continue;
@@ -151,8 +164,9 @@ Routine UpdateManager::DownloadListedFile(std::string url, std::string file, int
     }
 }
 
-Routine UpdateManager::BackOff(std::string reason, float seconds) {
+Routine UpdateManager::BackOff(std::string reason, float seconds, std::string cause) {
     OnUpdateFailed(reason);
+    if (!cause.empty()) Log::Warning(cause);
     if (reLoadUrlCount < std::numeric_limits<int>::max()) ++reLoadUrlCount;
     co_await Seconds(seconds);
 

@@ -150,7 +150,8 @@ private:
     Routine RequestText(std::string url, std::shared_ptr<Define::DownloadText> retText, bool checkVer, int timeout,
                         TextCheck isUsable);
     Routine FollowProgress(std::shared_ptr<Engine::WebRequest> request);
-    Routine BackOff(std::string reason, float seconds);
+    /// `cause` says in a warning of its own why the attempt failed, where `reason` does not.
+    Routine BackOff(std::string reason, float seconds, std::string cause = {});
     void NoteSuccess();
 
     Routine CalculateRes();

@@ -94,7 +94,9 @@ Routine UpdateManager::SetGMConfig(Action cb) {
         }
         Road::ReportFailure(*request);
         webRequest = nullptr;
-        co_await BackOff(request->GetError(), textRetryDelay);
+        const char* refusal = request->Failed() ? request->GetError().c_str() : "the answer is no JSON object";
+        co_await BackOff(request->GetError(), textRetryDelay,
+                         fmt::format("{} is asked for again: {}", Mask(request->GetUrl()), refusal));
     }
     NoteSuccess();
 

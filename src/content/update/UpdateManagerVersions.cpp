@@ -173,7 +173,7 @@ Routine UpdateManager::InstallPatches(int installedPatch, Action updateOK) {
         if (Road::LacksRoom(fault)) {
             co_await Room::Await(Road::What(fault));
         } else {
-            co_await BackOff("", fileRetryDelay);
+            co_await BackOff("", fileRetryDelay, "the patches are fetched again: " + Road::What(fault));
         }
     }
 

@@ -87,8 +87,12 @@ void ApplySettings() {
     Clock::SetTargetFrameRate(AppConst::GameFrameRate);
 }
 
-/// A line of its own: an error from Lua goes on with where it was raised.
-std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
+/// A line of its own: an error from Lua goes on with where it was raised. A message may begin with empty lines.
+std::string_view FirstLine(std::string_view text) {
+    const std::size_t begin = std::min(text.find_first_not_of(" \t\r\n"), text.size());
+    text.remove_prefix(text.substr(0, begin).rfind('\n') + 1);
+    return text.substr(0, text.find('\n'));
+}
 
 /// Null for none.
 const char* PlatformFolder(GameResServerType type) {
@@ -144,7 +148,9 @@ struct GameManager::StartUp {
     }
 
     void Stop(std::string_view line) {
-        if (!finished && !stop) stop = FirstLine(line);
+        if (finished || stop) return;
+        stop = FirstLine(line);
+        if (stop->find_first_not_of(" \t\r") == std::string::npos) stop = "an error without a message";
     }
 
     void Begin(std::string_view waited) {
@@ -212,17 +218,103 @@ std::string GameManager::Waiting() const {
 
 void GameManager::StopStartUp(const std::string& line) { startUp->Stop(line); }
 
-Action GameManager::Then(std::string_view stage, Action next) {
-    startUp->Begin(stage);
-    return [this, continuation = std::make_shared<StartUp::Continuation>(startUp), next = std::move(next)] {
-        continuation->called = true;
-        try {
-            WatchRoutines(startUp->watcher, next);
-        } catch (const std::exception& error) {
-            StopStartUp(error.what());
-            throw;  // The stage that called writes it, as it writes its own.
-        }
+/// Calls `next` once it is done; it may do so at once.
+struct GameManager::Stage {
+    std::string_view name;
+    bool (*runs)();  ///< Whether it runs in this start; null when it always does.
+    void (*run)(GameManager& game, Action next);
+};
+
+std::span<const GameManager::Stage> GameManager::Stages() {
+    static constexpr auto updateMode = [] { return !AppConst::DebugMode; };
+    static constexpr Stage stages[] = {
+        {"the remote switches", nullptr, [](GameManager& game, Action next) { game.SetGMConfig(std::move(next)); }},
+        {"the copy of the package's version", updateMode,
+         [](GameManager& game, Action next) {
+             Util::SetIsRealLoadingBar(false);
+             Report("包内外版本读取");
+             game.StartCoroutine(extractMgr()->ReadPackageVersion(std::move(next)));
+         }},
+        {"the extraction of the package", updateMode,
+         [](GameManager& game, Action next) {
+             SetAppConstResUrl();
+             Report("检测是否需要重新解资源");
+             if (!extractMgr()->IsResNeedExtract()) {
+                 Report("不解包内资源");
+                 return next();
+             }
+             Preferences::DeleteAll();
+             Report("重新解包内资源");
+             game.StartCoroutine(extractMgr()->OnResExtract([next = std::move(next)] {
+                 Report("解完包内资源");
+                 next();
+             }));
+         }},
+        {"the server's versions", updateMode,
+         [](GameManager& game, Action next) {
+             Report("版本读取开始");
+             game.StartCoroutine(updateMgr()->ReadLocalAndRemoteVersion(std::move(next)));
+         }},
+        {"the update of the bundle list and the patches", updateMode,
+         [](GameManager& game, Action next) {
+             LoadingUI::Instance().Open();
+             Guarded(Util::BeginRollingText);  // A fault in the tables must not keep away the update that mends it.
+             Report("版本读取完成开始比对");
+             game.StartCoroutine(updateMgr()->OnResUpdate(std::move(next)));
+         }},
+        {dynamicList, nullptr,
+         [](GameManager&, Action next) {
+             if (AppConst::DebugMode)
+                 LoadingUI::Instance().Close();
+             else
+                 Report("热更新完毕");
+             AssetMgr::Init(ManagementCenter::main(), std::move(next));
+         }},
+        // Debug mode updates them only when a script has asked for it.
+        {configurationArchives, [] { return !AppConst::DebugMode || AppConst::UpdateMode; },
+         [](GameManager&, Action next) {
+             if (!AppConst::DebugMode) Report("开始cdn配置更新");
+             cfgUpdateMgr()->OnCfgUpdate(next);
+         }},
+        {"the manifest", nullptr,
+         [](GameManager&, Action next) {
+             Report("cdn配置更新完毕");
+             resMgr()->Initialize();
+             Report("素材资源开始加载");
+             resMgr()->InitResManifest(AppConst::ResIndexFile, std::move(next));
+         }},
+        {"the fonts", nullptr,
+         [](GameManager&, Action next) {
+             Report("素材资源加载完毕");
+             fontMgr()->LoadFonts(std::move(next));
+         }},
+        {"the managers", nullptr,
+         [](GameManager& game, Action next) {
+             Report("字体库加载完毕");
+             game.StartCoroutine(game.InitializeManagers(std::move(next)));
+         }},
+        {"Main.Initialize", nullptr, [](GameManager& game, Action next) { game.InitializeScripts(next); }},
     };
+    return stages;
+}
+
+void GameManager::Walk(std::size_t from) {
+    const std::span<const Stage> stages = Stages();
+    std::size_t at = from;
+    while (at < stages.size() && stages[at].runs && !stages[at].runs()) ++at;
+    if (at == stages.size()) return OnScriptsReady();
+
+    startUp->Begin(stages[at].name);
+    Action next = [this, continuation = std::make_shared<StartUp::Continuation>(startUp), at] {
+        continuation->called = true;
+        Walk(at + 1);
+    };
+    try {
+        WatchRoutines(startUp->watcher, [&] { stages[at].run(*this, std::move(next)); });
+    } catch (const std::exception& error) {
+        StopStartUp(error.what());
+        throw;
+    }
 }
 
 void GameManager::Initialize() {
@@ -231,7 +323,7 @@ void GameManager::Initialize() {
     Device::Current().screenMaySleep = false;
     ProbeExpansionFile();
     ApplySettings();
-    WatchRoutines(startUp->watcher, [this] { SetGMConfig(Then("the remote switches", [this] { ResInitialize(); })); });
+    Walk(0);
     routine = StartCoroutine(IntervalReport());
     isOnUpdate = true;
     startUp->begun = true;
@@ -257,21 +349,8 @@ void GameManager::ReloadResManifest(const Action& reloadOK) const {
 }
 
 void GameManager::ResInitialize() {
-    if (AppConst::DebugMode) {
-        LoadingUI::Instance().Close();
-        AssetMgr::Init(ManagementCenter::main(), Then(dynamicList, [this] {
-                           AppConst::UpdateMode
-                               ? cfgUpdateMgr()->OnCfgUpdate(Then(configurationArchives, [this] { OnResInitOK(); }))
-                               : OnResInitOK();
-                       }));
-        return;
-    }
-    Util::SetIsRealLoadingBar(false);
-    Report("包内外版本读取");
-    StartCoroutine(extractMgr()->ReadPackageVersion(Then("the copy of the package's version", [this] {
-        SetAppConstResUrl();
-        ExtractIfNeeded();
-    })));
+    const std::span<const Stage> stages = Stages();
+    Walk(std::ranges::find(stages, "the copy of the package's version", &Stage::name) - stages.begin());
 }
 
 void GameManager::SetAppConstResUrl() {
@@ -281,52 +360,7 @@ void GameManager::SetAppConstResUrl() {
     AppConst::PatchUrl = AppConst::ResUrl + ContentFiles::patchFolder;
 }
 
-void GameManager::ExtractIfNeeded() {
-    Report("检测是否需要重新解资源");
-    if (!extractMgr()->IsResNeedExtract()) {
-        Report("不解包内资源");
-        return CheckVerrUp();
-    }
-    Preferences::DeleteAll();
-    Report("重新解包内资源");
-    StartCoroutine(extractMgr()->OnResExtract(Then("the extraction of the package", [this] {
-        Report("解完包内资源");
-        CheckVerrUp();
-    })));
-}
-
-void GameManager::CheckVerrUp() {
-    Report("版本读取开始");
-    StartCoroutine(updateMgr()->ReadLocalAndRemoteVersion(Then("the server's versions", [this] {
-        LoadingUI::Instance().Open();
-        Guarded(Util::BeginRollingText);  // A fault in the tables must not keep away the update that mends it.
-        Report("版本读取完成开始比对");
-        StartCoroutine(updateMgr()->OnResUpdate(Then("the update of the bundle list and the patches", [this] {
-            Report("热更新完毕");
-            AssetMgr::Init(ManagementCenter::main(), Then(dynamicList, [this] { UpdateConfiguration(); }));
-        })));
-    })));
-}
-
-void GameManager::UpdateConfiguration() {
-    Report("开始cdn配置更新");
-    cfgUpdateMgr()->OnCfgUpdate(Then(configurationArchives, [this] { OnResInitOK(); }));
-}
-
-void GameManager::OnResInitOK() {
-    Report("cdn配置更新完毕");
-    resMgr()->Initialize();
-    Report("素材资源开始加载");
-    resMgr()->InitResManifest(AppConst::ResIndexFile, Then("the manifest", [this] {
-                                  Report("素材资源加载完毕");
-                                  fontMgr()->LoadFonts(Then("the fonts", [this] {
-                                      Report("字体库加载完毕");
-                                      StartCoroutine(OnInitializeOK());
-                                  }));
-                              }));
-}
-
-Routine GameManager::OnInitializeOK() {
+Routine GameManager::InitializeManagers(Action next) {
     static constexpr void (*steps[])() = {
         InitSceneGraphics,
         [] { networkMgr()->Initialize(); },
@@ -340,20 +374,18 @@ Routine GameManager::OnInitializeOK() {
         [] { soundMgr()->Initialize(); },
         [] { aiManager()->Initialize(); },
     };
-    startUp->Begin("the managers");
     for (const auto step : steps) {
         step();
         co_await Frames(framesBetweenManagers);
     }
     kitchenManager()->Initialize();
-    InitializeScripts();
+    next();
 }
 
 // Called by its name like every other function of `Main`, but what it raises, or its absence, is told: the scripts
 // would never call back.
-void GameManager::InitializeScripts() {
+void GameManager::InitializeScripts(const Action& done) {
     Report("初始化LuaMain");
-    const Action done = Then("Main.Initialize", [this] { OnScriptsReady(); });
     std::string error;
     Script::State& lua = Require(luaMgr()->Lua(), "the Lua state");
     switch (

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/framework/BaseManager.h"
@@ -57,20 +58,21 @@ public:
 
 private:
     struct StartUp;
+    struct Stage;
+
+    /// The start-up's stages, in order.
+    static std::span<const Stage> Stages();
 
     static void SetAppConstResUrl();
 
-    /// What the chain hands on as the callback of `stage`, which begins now. Should it be let go of without having
-    /// been called, the stage that held it has ended short, and so has the start-up. An error that escapes `next`
-    /// stops it too, and goes on to the caller; so does one that escapes a routine that `next` starts.
-    Engine::Action Then(std::string_view stage, Engine::Action next);
-    void InitializeScripts();
+    /// Begins the first stage from `from` on that runs now, and hands it what runs the rest. Only this marks a stage
+    /// begun. Should that continuation be let go of without having been called, the stage has ended short, and so has
+    /// the start-up; an error that escapes a stage stops it too, here, and goes on to the caller, which writes it. So
+    /// does one that escapes a routine or a callback that the stage starts or registers.
+    void Walk(std::size_t from);
 
-    void ExtractIfNeeded();
-    void CheckVerrUp();
-    void UpdateConfiguration();
-    void OnResInitOK();
-    Engine::Routine OnInitializeOK();
+    Engine::Routine InitializeManagers(Engine::Action next);
+    void InitializeScripts(const Engine::Action& done);
     void OnScriptsReady();
 
     Engine::Routine routine;

@@ -36,6 +36,20 @@ void WatchRoutines(const RoutineWatcher& watcher, const std::function<void()>& w
     work();
 }
 
+RoutineWatcher WatcherInForce() { return watcherInForce; }
+
+void CallWatched(const RoutineWatcher& watcher, FunctionRef<void()> work) {
+    const bool elsewhere = watcher != watcherInForce;
+    const InForce inForce(watcher);
+    if (!elsewhere || !watcher) return work();
+    try {
+        work();
+    } catch (const std::exception& error) {
+        (*watcher)(error);
+        throw;
+    }
+}
+
 struct Routine::State {
     /// Runs the started routines.
     struct Scheduler {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/FunctionRef.h"
 #include "engine/base/Operation.h"
 
 namespace Engine {
@@ -54,6 +55,15 @@ using RoutineWatcher = std::shared_ptr<const std::function<void(const std::excep
 
 /// Runs `work` with `watcher` in force; a null one puts none in force.
 void WatchRoutines(const RoutineWatcher& watcher, const std::function<void()>& work);
+
+/// The watcher in force here, for a callback to keep where it is registered. Null when none is.
+RoutineWatcher WatcherInForce();
+
+/// Runs a callback that was registered where `watcher` was in force with that watcher in force again, so that the
+/// routines it starts are in its care. An error that escapes it goes on to the caller; when the caller is not in the
+/// same care (a frame hook, a timer, another watcher's routine), the watcher hears of it first, for such a caller
+/// only logs it.
+void CallWatched(const RoutineWatcher& watcher, FunctionRef<void()> work);
 
 /// Something to wait for. It holds no progress, so one wait may be used again and by many.
 struct Wait {

@@ -611,6 +611,9 @@ TEST_F(RoadTest, ScriptsDownloadFilesAndTheBoundedDownloadGivesUp) {
             equal(updates.reLoadUrlCount, 0))");
     EXPECT_EQ(Data("new/file"), "bytes");
     EXPECT_THAT(services.web.Requests("missing"), SizeIs(6));
+    // Each retry says why; the last attempt is not retried.
+    EXPECT_THAT(Lines(LogKind::Warning), Contains(HasSubstr("missing is asked for again: ")).Times(5));
+    EXPECT_THAT(Lines(LogKind::Warning), Contains(HasSubstr("file is asked for again: ")).Times(1));
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("DownloadFileWithoutCheck Error:")));
 }
 
@@ -631,3 +634,36 @@ TEST_F(RoadTest, TheSplashOfOneStartIsShownAtTheNext) {
 }
 
 }  // namespace
+
+// The start-up is one table of stages, and only its walk marks one begun: each step is reported while the stage that
+// runs it is the one that the start-up says it waits for, and none under the stage before.
+TEST_F(RoadTest, EachStepOfTheStartUpRunsUnderItsOwnStage) {
+    /// Notes the stage that runs as each analytics event is sent.
+    struct Noting : Engine::Host {
+        std::string Call(const std::string& method, const std::vector<Argument>& arguments) override {
+            if (method == "action" && arguments.at(2) == Argument(analyticsAction)) {
+                const std::string text = std::get<std::string>(arguments.at(3));
+                const std::string waiting = BaseBehaviour::gameMgr()->Waiting();
+                stages[text.substr(text.rfind('|') + 1)] = waiting.substr(0, waiting.find_first_of(",;"));
+            }
+            return "";
+        }
+        std::map<std::string, std::string> stages;  ///< By event.
+    };
+    const auto noting = std::make_shared<Noting>();
+    host->behind = noting;
+    ASSERT_TRUE(Start());
+    const std::map<std::string, std::string> expected = {
+        {"包内外版本读取", "the copy of the package's version"},
+        {"检测是否需要重新解资源", "the extraction of the package"},
+        {"版本读取开始", "the server's versions"},
+        {"版本读取完成开始比对", "the update of the bundle list and the patches"},
+        {"热更新完毕", "the dynamic list"},
+        {"开始cdn配置更新", "the configuration archives"},
+        {"cdn配置更新完毕", "the manifest"},
+        {"素材资源加载完毕", "the fonts"},
+        {"字体库加载完毕", "the managers"},
+        {"初始化LuaMain", "Main.Initialize"},
+    };
+    for (const auto& [event, stage] : expected) EXPECT_EQ(noting->stages[event], stage) << event;
+}

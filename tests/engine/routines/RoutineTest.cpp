@@ -97,3 +97,42 @@ TEST_F(RoutineTest, AWatcherHearsOfTheErrorsOfEveryRoutineStartedInItsCare) {
     EXPECT_THAT(heard, ElementsAre("at once", "later", "inside", "passed on"));
     EXPECT_THAT(TakeErrors(), ElementsAre("at once", "unwatched", "later", "let out", "after", "inside", "passed on"));
 }
+
+// A callback that another system calls later takes the watcher that was in force where it was registered: that one
+// hears of its error, unless the caller is in the same care, and the routines that it starts are in that care.
+TEST_F(RoutineTest, ACallbackKeepsTheWatcherInForceWhereItWasRegistered) {
+    std::vector<std::string> heard;
+    const auto watcherCalled = [&](std::string name) {
+        return std::make_shared<const std::function<void(const std::exception&)>>(
+            [&heard, name](const std::exception& error) { heard.push_back(name + ": " + error.what()); });
+    };
+    const RoutineWatcher registered = watcherCalled("registered"), other = watcherCalled("other");
+    RoutineWatcher kept;
+    WatchRoutines(registered, [&] { kept = WatcherInForce(); });
+    const auto callback = [&](std::string text) {
+        CallWatched(kept, [&] {
+            After(NextFrame(), [text] { throw Error("{} later", text); }).Start();
+            throw Error(text);
+        });
+    };
+
+    const struct {
+        std::string caller;
+        RoutineWatcher inForce;
+        bool isTold;  ///< Of the error that escapes the call.
+    } callers[] = {
+        {"a frame hook", nullptr, true},
+        {"its own care", registered, false},
+        {"another care", other, true},
+    };
+    for (const auto& [caller, inForce, isTold] : callers) {
+        SCOPED_TRACE(caller);
+        heard.clear();
+        WatchRoutines(inForce, [&] { EXPECT_RAISES(callback(caller), caller); });
+        Step(2);
+        std::vector<std::string> expected{"registered: " + caller + " later"};
+        if (isTold) expected.insert(expected.begin(), "registered: " + caller);
+        EXPECT_EQ(heard, expected);
+        EXPECT_THAT(TakeErrors(), ElementsAre(caller + " later"));
+    }
+}
