@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/downloads/BodyKind.h"
 #include "content/downloads/ListedFile.h"
 #include "engine/base/Delegate.h"
 #include "engine/routines/Routine.h"
@@ -47,11 +48,11 @@ void Found();
 /// caller.
 Engine::Routine Written(std::function<void()> write);
 
-/// Admits the reply's body as the data folder's `target` and stores it; while there is no room for it, it waits for
-/// room and admits it again. Then exactly one of the two runs: `stored` once the target holds the body, `failed` when
-/// the body was refused (the warning said why) or could not be written, with the error's line then.
+/// Admits the reply's body as the data folder's `target`, which is a `kind`, and stores it; while there is no room for
+/// it, it waits for room and admits it again. Then exactly one of the two runs: `stored` once the target holds the
+/// body, `failed` when the body was refused (the warning said why) or could not be written, with the error's line then.
 Engine::Routine Keep(std::shared_ptr<const Engine::WebRequest> reply, std::string target, ListedFile listed,
-                     Engine::Action stored, Engine::Delegate<void(const std::string& why)> failed);
+                     BodyKind kind, Engine::Action stored, Engine::Delegate<void(const std::string& why)> failed);
 
 inline constexpr float pollInterval = 1, longestWait = 30;
 

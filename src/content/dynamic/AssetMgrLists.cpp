@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "content/downloads/BodyKind.h"
 #include "content/downloads/Copies.h"
 #include "content/downloads/KnownDigests.h"
 #include "content/downloads/ListedFile.h"
 #include "content/dynamic/AssetMgr.h"
 #include "content/screens/NetErrorUI.h"
 #include "content/store/DataStore.h"
+#include "content/update/ContentFiles.h"
 #include "core/config/AppConst.h"
 #include "core/config/Deployment.h"
 #include "core/extensions/HashMap.h"
@@ -26,7 +28,7 @@ namespace {
 
 using FileList = HashMap<std::string, std::shared_ptr<FileVdataInfo>>;
 
-constexpr const char* listName = "dynamicfiles.txt";
+constexpr const char* listName = ContentFiles::dynamicFileList;
 constexpr int listTimeout = 10, listAttempts = 2;
 
 struct Lists {
@@ -75,17 +77,20 @@ std::string Stamp() {
 }
 
 void RequestServerList(const std::string& stamp, const Action& done) {
-    const auto arrived = [done](AssetMgr::Job job) {
-        Log::Info("LoadUpdatecom===dynamicfiles");
-        const FileList& list = Lasting<Lists>().fileVdataMap = Parse(*job);
-        Log::Info("动态文件总数{}", list.size());
-        if (done) done();
-    };
     const std::string address = AssetMgr::WebUrl + listName + "?v=" + stamp;
     const auto failed = [stamp, done, address](AssetMgr::Job) {
         Log::Info("LoadUpdateerror===dynamicfiles");
         Log::Warning("{} could not be fetched", address);
         NetErrorUI::Instance().Open(NetErrorUI::dialog, std::nullopt, [=] { RequestServerList(stamp, done); });
+    };
+    const auto arrived = [done, failed](AssetMgr::Job job) {
+        // A portal's page, or a server's error, answers as a list would. Content without dynamic resources lists none.
+        const BodyKind kind(BodyKind::FileList, BodyKind::Empty::Valid);
+        if (!kind.Admits(listName, job->GetWebText().value_or(""))) return failed(job);
+        Log::Info("LoadUpdatecom===dynamicfiles");
+        const FileList& list = Lasting<Lists>().fileVdataMap = Parse(*job);
+        Log::Info("动态文件总数{}", list.size());
+        if (done) done();
     };
     LoaderBytesVO::Load(false, address, listName, &TypeOf<TextAsset>(), arrived, {}, failed, listTimeout, listAttempts);
 }
@@ -172,7 +177,7 @@ Copies::Copy AssetMgr::CurrentCopy(const FileVdataInfo& entry, const std::string
 bool AssetMgr::CheckMd5FileStreamingAssets(const std::string& pathName, std::string_view v) {
     if (!Text::Contains(pathName, AppConst::ExtName)) return false;
     const auto entry = Lasting<Lists>().streamingAssetFileVdataMap.Get(PackageKey(pathName));
-    const bool matches = entry && ListedFile{pathName, std::string(v)}.Matches(entry->vData);
+    const bool matches = entry && ListedFile{pathName, std::string(v)}.SameAs(entry->vData);
     if (entry && !matches) Log::Info("CheckMd5File本地StreamingAsset文件要替换" + pathName);
     return matches;
 }
