@@ -112,6 +112,20 @@ std::function<double()> Dropping(Script::State& lua, bool ofObjects, int count) 
     };
 }
 
+/// A full collection, in milliseconds of processor time, after so many engine values, or as many plain tables, were
+/// made and dropped while the collector was stopped.
+std::function<double()> CollectingAfterAStop(bool ofObjects, int count) {
+    return [ofObjects, count] {
+        const auto lua = NewState();
+        lua->DoString("collectgarbage('stop')");
+        Fill(*lua, ofObjects, count);
+        lua->DoString("held = nil");
+        const double start = CpuMilliseconds();
+        lua->CollectGarbage();
+        return CpuMilliseconds() - start;
+    };
+}
+
 std::string Count(int count) { return count == 50'000 ? "50,000" : "100,000"; }
 
 void RegisterHeld(int count) {
@@ -168,12 +182,16 @@ void ReportChurn() {
 
 void Bench::Register() {
     for (const int count : {50'000, 100'000}) RegisterHeld(count);
-    const auto objects = Heap(true, 50'000);
-    Compare({"A full collection right after one engine object's value was dropped, 50,000 held",
-             CollectingAfterADrop(objects)},
-            {"with none dropped", Collecting(objects)}, 1.3);
+    const auto tables = Heap(false, 1'000'000);
+    Compare({"A full collection right after one engine object's value was dropped, a million tables held",
+             CollectingAfterADrop(tables)},
+            {"with none dropped", Collecting(tables)}, 1.3);
     const auto dropping = NewState(), droppingTables = NewState();
     ReportLeast("The longest step after 50,000 engine values are dropped", Dropping(*dropping, true, 50'000),
                 "50,000 plain tables dropped", Dropping(*droppingTables, false, 50'000), 3);
+    ReportLeast(
+        "The first full collection after 200,000 engine values were made and dropped with the collector "
+        "stopped",
+        CollectingAfterAStop(true, 200'000), "200,000 plain tables", CollectingAfterAStop(false, 200'000), 1.3);
     ReportChurn();
 }

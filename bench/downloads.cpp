@@ -55,7 +55,7 @@ double Download(const Server& server, const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         urls.push_back(server->Url(fmt::format("/{}?round={}", file, ++round)));
         paths.push_back(Target() + "/" + file);
-        MultiDownMgr::Instance().ExpectDigest(paths.back(), {file, DigestOf(file)});
+        MultiDownMgr::Instance().ExpectDigest(paths.back(), {file, DigestOf(file)}, BodyKind::Unknown);
     }
     bool arrived = false;
     MultiDownMgr::Instance().CsSomeRequest(urls, paths, DownLevel::High, [&] { arrived = true; });

@@ -15,20 +15,20 @@ namespace Script {
 struct Box;
 
 /// The userdata of one Lua state that stand for native objects, and what they hold. One native object is one userdata
-/// while Lua keeps it: each lies in a table of identities, under a small whole number, found from the object through
-/// a map (see `turns`). One that holds (an engine object among its holders, or a share of a
-/// native object) has a finaliser, which lets go of what it held in the cycle in which Lua found it unreachable, so
-/// that a cycle costs in proportion to what was freed, spread over the collector's steps as its finalisers are: within
-/// two cycles of the drop, the one in progress included, and within five for a scene object or a component (see
-/// `turns`); a full collection lets go of all at once, in one cycle.
+/// while Lua keeps it: each lies in a table of identities, under a small whole number, found from the object through a
+/// map (see `turns`). One that holds (an engine object among its holders, or a share of a native object) has a
+/// finaliser, which lets go of what it held in the cycle in which Lua found it unreachable, so that a cycle costs in
+/// proportion to what was freed, spread over the collector's steps as its finalisers are: within two cycles of the
+/// drop, the one in progress included, and within five for a scene object or a component; a full collection lets go
+/// of all at once, in one cycle.
 ///
 /// Lua runs a userdata's finaliser only once, and a weak table then loses it, even if something still reaches it: a
 /// key of a script's weak-keyed table, which Lua keeps until the next cycle, or what a script's own finaliser brought
-/// back. So a finaliser puts an engine object's userdata back in the first table until the next cycle, and one that is
-/// fetched again meanwhile holds once more, until Lua frees it. And once a script has given a userdata a
-/// finaliser of its own, which may bring anything back, finalisers let go of nothing themselves: each userdata waits,
-/// holding, in a table with weak keys until Lua frees it, which each cycle looks at (and a full collection then runs a
-/// second cycle where the first finalised any). Main thread only.
+/// back. So a finaliser puts an engine object's userdata back, in the first table, until the next cycle, and one that
+/// is fetched again meanwhile holds once more, until Lua frees it. And once a script has given a userdata a finaliser
+/// of its own, which may bring anything back, finalisers let go of nothing themselves: each userdata waits, holding, in
+/// a table with weak keys until Lua frees it, which each cycle looks at (and a full collection then runs a second cycle
+/// where the first finalised any). Main thread only.
 class Holdings {
 public:
     explicit Holdings(lua_State* lua) : lua(lua) {}

@@ -51,7 +51,7 @@ void AssetBundleManager::Download(Names selected, DownLevel downLevel, Action th
     for (const std::string& name : selected) {
         urls.push_back(AddressOf(name));
         paths.push_back(PathIn(Util::DataPath(), name));
-        downloader.ExpectDigest(paths.back(), Listing(name));
+        downloader.ExpectDigest(paths.back(), Listing(name), BodyKind::Bundle);
     }
     downloader.CsSomeRequest(urls, paths, downLevel, [selected, then] {
         // A list that cannot be written costs a later download, not this load.
@@ -71,7 +71,7 @@ Routine AssetBundleManager::DownloadDynamicRes(std::string abName, Script::Table
         // Started by itself, so that a file that cannot be written ends only the download.
         co_await BaseBehaviour::StartCoroutine(
             Lists().DownloadListedFile(AddressOf(abName), PathIn(Util::DataPath(), abName), singleFileTimeout, 0,
-                                       Listing(abName), [abName] { Lists().CheckSaveFile(abName); }));
+                                       Listing(abName), BodyKind::Bundle, [abName] { Lists().CheckSaveFile(abName); }));
     }
     CallWithTable(table, func);
 }

@@ -1,54 +1,19 @@
 #include "content/downloads/Admission.h"
 
-#include <fstream>
-
 #include "content/downloads/Copies.h"
 #include "content/downloads/KnownDigests.h"
 #include "content/downloads/Room.h"
 #include "content/store/DataStore.h"
-#include "core/config/AppConst.h"
-#include "engine/assets/BundleFile.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Loop.h"
 #include "engine/base/Md5.h"
-#include "engine/base/Text.h"
 #include "engine/base/ThreadPool.h"
-#include "engine/base/Zip.h"
 #include "engine/net/WebRequest.h"
 
 using namespace Engine;
 
 namespace {
-
-constexpr std::size_t pageHead = 512;
-
-/// Whether a body that claims to be anything but a page is one: a portal's, or a server's error page.
-bool IsPage(std::string_view body) {
-    const std::string head = Text::ToLower(Text::Trim(body.substr(0, pageHead)));
-    return head.starts_with("<!doctype html") || head.starts_with("<html");
-}
-
-bool ClaimsPage(std::string_view target) {
-    const std::string name = Text::ToLower(target);
-    return name.ends_with(".html") || name.ends_with(".htm");
-}
-
-/// Why the body is not what the target's name says it is; empty when it is. `open` reads it as an archive.
-std::string Refusal(const std::string& target, std::string_view head, const std::function<Zip::Reader()>& open) {
-    try {
-        if (target.ends_with(AppConst::ExtName)) {
-            BundleFile::Read(open());
-        } else if (target.ends_with(".zip")) {
-            open();
-        } else if (!ClaimsPage(target) && IsPage(head)) {
-            return "a web page";
-        }
-        return "";
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-}
 
 /// Reading the target only spares a write: one that cannot be read is replaced, never a reason to refuse the body.
 bool TargetHolds(const std::string& target, std::string_view bytes) {
@@ -65,13 +30,14 @@ std::string Named(const std::string& target) { return target.substr(target.rfind
 
 struct Admission::Verdict {
     std::string md5;
-    std::string refusal;         ///< Why the body is not what its name says; empty when it is.
+    std::string refusal;         ///< Why the body is not what its road says; empty when it is.
     std::exception_ptr failure;  ///< Why an admitted body could not be written beside the target.
     std::optional<Files::Stamp> held;
     bool staged = false;
 };
 
-Admission::Admission(std::string target, ListedFile listed) : target(std::move(target)), listed(std::move(listed)) {
+Admission::Admission(std::string target, ListedFile listed, BodyKind kind)
+    : target(std::move(target)), listed(std::move(listed)), kind(kind) {
     if (this->listed.name.empty()) this->listed.name = Named(this->target);
 }
 
@@ -80,8 +46,8 @@ Admission::~Admission() {
 }
 
 std::shared_ptr<Admission> Admission::OfReply(std::shared_ptr<const WebRequest> reply, std::string target,
-                                              ListedFile listed) {
-    std::shared_ptr<Admission> admission(new Admission(std::move(target), std::move(listed)));
+                                              ListedFile listed, BodyKind kind) {
+    std::shared_ptr<Admission> admission(new Admission(std::move(target), std::move(listed), kind));
     try {
         admission->body = DataStore::Stage(admission->target, "admitted");
     } catch (const std::exception&) {
@@ -90,8 +56,7 @@ std::shared_ptr<Admission> Admission::OfReply(std::shared_ptr<const WebRequest> 
     return Start(admission, [reply = std::move(reply)](const Admission& self) {
         const std::string& bytes = reply->GetBody();
         Verdict verdict{.md5 = Md5::Hex(bytes)};
-        if (!self.listed.HasDigest())
-            verdict.refusal = Refusal(self.target, bytes, [&] { return Zip::Reader::FromBytes(bytes); });
+        if (!self.listed.HasDigest()) verdict.refusal = self.kind.Refusal(bytes);
         if (!self.listed.Matches(verdict.md5) || !verdict.refusal.empty()) return verdict;
         if (TargetHolds(self.target, bytes)) {
             verdict.held = Files::StampOf(self.target);
@@ -108,18 +73,13 @@ std::shared_ptr<Admission> Admission::OfReply(std::shared_ptr<const WebRequest> 
     });
 }
 
-std::shared_ptr<Admission> Admission::OfFile(std::string file, std::string target, ListedFile listed) {
-    std::shared_ptr<Admission> admission(new Admission(std::move(target), std::move(listed)));
+std::shared_ptr<Admission> Admission::OfFile(std::string file, std::string target, ListedFile listed, BodyKind kind) {
+    std::shared_ptr<Admission> admission(new Admission(std::move(target), std::move(listed), kind));
     admission->body = std::move(file);
     return Start(admission, [](const Admission& self) {
         DataStore::MakeDurable(self.body);  // Here, so that storing it waits for no disk.
         Verdict verdict{.md5 = Md5::HexOfFile(self.body)};
-        if (!self.listed.HasDigest()) {
-            std::string head(pageHead, '\0');
-            std::ifstream file(self.body, std::ios::binary);
-            head.resize(static_cast<std::size_t>(file.read(head.data(), std::ssize(head)).gcount()));
-            verdict.refusal = Refusal(self.target, head, [&] { return Zip::Reader::FromFile(self.body); });
-        }
+        if (!self.listed.HasDigest()) verdict.refusal = self.kind.RefusalOfFile(self.body);
         return verdict;
     });
 }
@@ -141,8 +101,7 @@ std::shared_ptr<Admission> Admission::Start(std::shared_ptr<Admission> admission
             self.held = verdict.held;
             self.isStaged = verdict.staged;
             if (!verdict.refusal.empty())
-                Log::Warning("{} arrived, but is not what its name says ({}), and is not kept", self.listed.name,
-                             verdict.refusal);
+                self.kind.WarnRefused(self.listed.name, verdict.refusal);
             else
                 self.admitted = self.listed.Admits(verdict.md5);
             if (!self.admitted)

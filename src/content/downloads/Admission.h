@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "content/downloads/BodyKind.h"
 #include "content/downloads/ListedFile.h"
 #include "engine/base/Files.h"
 #include "engine/base/Operation.h"
@@ -14,18 +15,18 @@ class WebRequest;
 }
 
 /// The one door through which a downloaded body reaches the data folder. A body is admitted by the digest that its
-/// list gives it; where the list gives none, by opening as what the target's name says it is (a bundle as a bundle, an
-/// archive as an archive), and anything else at least by not being a web page. The check, and the writing of a body
-/// held in memory, run on the thread pool, so that no frame hashes or writes a whole file; the admission finishes at
-/// the start of a later frame. Only `Store`, on the main thread, touches the target.
+/// list gives it; where the list gives none, by being of the kind that its road declares its target to be
+/// (`BodyKind`). The check, and the writing of a body held in memory, run on the thread pool, so that no frame hashes
+/// or writes a whole file; the admission finishes at the start of a later frame. Only `Store`, on the main thread,
+/// touches the target.
 class Admission : public Engine::Operation {
 public:
     /// The body of a request that is done, so that nothing changes it any more.
     static std::shared_ptr<Admission> OfReply(std::shared_ptr<const Engine::WebRequest> reply, std::string target,
-                                              ListedFile listed);
+                                              ListedFile listed, BodyKind kind);
 
     /// The body in a whole file on the target's file system, which nothing writes meanwhile. `Store` moves it.
-    static std::shared_ptr<Admission> OfFile(std::string file, std::string target, ListedFile listed);
+    static std::shared_ptr<Admission> OfFile(std::string file, std::string target, ListedFile listed, BodyKind kind);
 
     Admission(const Admission&) = delete;
     Admission& operator=(const Admission&) = delete;
@@ -45,12 +46,13 @@ public:
 private:
     struct Verdict;
 
-    Admission(std::string target, ListedFile listed);
+    Admission(std::string target, ListedFile listed, BodyKind kind);
     static std::shared_ptr<Admission> Start(std::shared_ptr<Admission> admission,
                                             std::function<Verdict(const Admission&)> check);
 
     const std::string target;
     ListedFile listed;
+    const BodyKind kind;
     std::string body;       ///< The file that holds it: given, or written in staging.
     bool isStaged = false;  ///< `body` was written for this admission, and goes when it is not stored.
     bool admitted = false;

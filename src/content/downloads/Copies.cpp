@@ -41,16 +41,9 @@ Copy Current(const std::string& inData, const std::string& shipped, const Listed
     if (!inData.empty()) {
         cleared = ClearFor(inData);
         if (const auto stamp = Files::StampOf(inData); stamp && !HasFailed(*stamp)) {
-            bool fits = !listed.HasDigest();
-            if (!fits) {
-                try {
-                    fits = listed.Matches(KnownDigests::Of(inData));
-                } catch (const std::exception& error) {
-                    Log::Warning("{} cannot be read, and is fetched again or taken back: {}", inData, error.what());
-                    Forget(inData);
-                }
-            }
-            if (fits) return {Source::Data, inData, stamp};
+            const auto remembered = listed.HasDigest() ? KnownDigests::Remembered(inData) : std::nullopt;
+            if (!listed.HasDigest() || !remembered) return {Source::Data, inData, stamp, cleared, listed.HasDigest()};
+            if (listed.Matches(*remembered)) return {Source::Data, inData, stamp, cleared};
         }
     }
     if (!shipped.empty() && Files::Exists(shipped)) return {Source::Package, shipped, std::nullopt, cleared};

@@ -19,11 +19,15 @@ struct Copy {
     std::string path;                           ///< Empty for none.
     std::optional<Engine::Files::Stamp> stamp;  ///< Of the data folder's copy, when it is the current one.
     bool cleared = false;  ///< What stood in the data folder's copy's place was no file, and has been removed.
+    /// The data folder's copy, whose digest is not known yet: whoever uses it checks it first, on the pool
+    /// (`KnownDigests::Learn`), so that no frame hashes it.
+    bool unverified = false;
 };
 
 /// The data folder's copy `inData` while it is a file that has not failed in this run and, where `listed` gives a
-/// digest, has that digest (hashed at most once, `KnownDigests`); a copy without a listed digest is checked by
-/// opening it. Else the package's copy `shipped`, when one is given, where it may stand in, and it is a file.
+/// digest, has that digest as far as is remembered (`KnownDigests`; one not remembered is `unverified`); a copy
+/// without a listed digest is checked by opening it. Else the package's copy `shipped`, when one is given, where it
+/// may stand in, and it is a file.
 Copy Current(const std::string& inData, const std::string& shipped = "", const ListedFile& listed = {});
 
 /// The data folder's copy does not open, cannot be read, or is no file: every digest remembered of it goes, `Current`

@@ -15,7 +15,8 @@ constexpr int wholeFile = 200, partOfFile = 206, rangeNotSatisfiable = 416;
 
 }  // namespace
 
-DownloadHandler::DownloadHandler(std::string_view path) : savePath(Text::Replace(path, "\\", "/")) {
+DownloadHandler::DownloadHandler(std::string_view path)
+    : kind(BodyKind::Named(path)), savePath(Text::Replace(path, "\\", "/")) {
     // A disk that fails is an error of the transfer, and so is tried again.
     Guarded([&] {
         DataStore::CreateFolder(DirectoryPath());
@@ -98,7 +99,7 @@ void DownloadHandler::CompleteContent() {
     if (!Files::Exists(FileNameTemp())) return Log::Info("生成文件失败=>下载的文件不存在！");
     // Every byte is in the file already, and nothing writes to it until the check is over.
     outcome = Outcome::Checking;
-    admission = Admission::OfFile(FileNameTemp(), savePath, listed);
+    admission = Admission::OfFile(FileNameTemp(), savePath, listed, kind);
 }
 
 DownloadHandler::Outcome DownloadHandler::Settle() {

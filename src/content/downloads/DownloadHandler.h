@@ -53,6 +53,7 @@ public:
     float outTime = 0;            ///< Seconds in error.
     float readWriteWaitTime = 0;  ///< Seconds without a new byte.
     ListedFile listed;            ///< What the list says of the file; a file is stored only as `Admission` admits it.
+    BodyKind kind;  ///< What the file is, where the list gives no digest: what its name says, unless told.
 
 private:
     struct Closer {

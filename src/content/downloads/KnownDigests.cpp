@@ -112,6 +112,13 @@ void Save() {
     });
 }
 
+using Learner = std::function<void(std::optional<std::string>)>;
+
+/// The files being hashed on the pool, with those who wait for them.
+std::map<std::string, std::vector<Learner>>& Learning() {
+    return Lasting<std::map<std::string, std::vector<Learner>>>();
+}
+
 void Keep(const std::string& file, const Files::Stamp& stamp, std::string md5) {
     const auto [known, name] = Place(file);
     Known& entry = (*known)[name];
@@ -141,6 +148,35 @@ std::optional<std::string> Remembered(const std::string& file) {
     const auto found = known->find(name);
     if (found == known->end() || found->second.stamp != *stamp) return std::nullopt;
     return found->second.md5;
+}
+
+void Learn(const std::string& file, Learner done) {
+    if (auto md5 = Remembered(file)) {
+        if (done) done(std::move(md5));
+        return;
+    }
+    const auto stamp = Files::StampOf(file);
+    if (!stamp) {
+        if (done) done(std::nullopt);
+        return;
+    }
+    const auto [waiting, isFirst] = Learning().try_emplace(file);
+    if (done) waiting->second.push_back(std::move(done));
+    if (!isFirst) return;
+    ThreadPool::Queue([file, stamp = *stamp] {
+        std::optional<std::string> md5;
+        try {
+            md5 = Md5::HexOfFile(file);
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): none says that it cannot be read.
+        }
+        Loop::Post([file, stamp, md5] {
+            // Changed while it was read: it is hashed again next time.
+            if (md5 && Files::StampOf(file) == stamp) Keep(file, stamp, *md5);
+            const auto waiting = Learning().extract(file);
+            if (waiting)
+                for (const Learner& learner : waiting.mapped()) Guarded([&] { learner(md5); });
+        });
+    });
 }
 
 void Remember(const std::string& file, std::string md5) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,11 @@ std::string Of(const std::string& file);
 
 /// What is remembered of the file as it is now, without reading it.
 std::optional<std::string> Remembered(const std::string& file);
+
+/// As `Of`, but a file that is not remembered is hashed on the pool, so that no frame waits for it. `done` runs on the
+/// main thread with the MD5, or with none when the file cannot be read: at once for a file that is remembered, else in
+/// a later frame. Those who ask for a file while it is hashed share that hash.
+void Learn(const std::string& file, std::function<void(std::optional<std::string>)> done);
 
 /// What a file that has just been stored holds, so that nobody hashes it again.
 void Remember(const std::string& file, std::string md5);

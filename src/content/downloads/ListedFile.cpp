@@ -13,6 +13,10 @@ bool ListedFile::Matches(std::string_view found) const {
     return expected.empty() || Text::ToLower(Text::Trim(found)) == expected;
 }
 
+bool ListedFile::SameAs(std::string_view listedElsewhere) const {
+    return Text::ToLower(Text::Trim(md5)) == Text::ToLower(Text::Trim(listedElsewhere));
+}
+
 bool ListedFile::Admits(std::string_view found) const {
     if (Matches(found)) return true;
     Log::Warning("{} arrived with the digest {} instead of {}, and is not kept", name, found.empty() ? "none" : found,

@@ -1,6 +1,7 @@
 #include "content/downloads/MultiDownMgr.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "content/downloads/DownloadHandler.h"
 #include "content/downloads/Room.h"
@@ -117,7 +118,8 @@ void MultiDownMgr::RequestObj(const Job& job) {
 
     job->handler = std::make_shared<DownloadHandler>(job->path);
     if (job->handler->DownedLength() == 0) begunAfresh.insert(job->path);
-    if (const auto listed = digests.find(job->path); listed != digests.end()) job->handler->listed = listed->second;
+    if (const auto listed = digests.find(job->path); listed != digests.end())
+        std::tie(job->handler->listed, job->handler->kind) = listed->second;
 
     job->webRequest = WebRequest::Get(job->url);
     job->webRequest->SetHeader("Range", fmt::format("bytes={}-", job->handler->DownedLength()));

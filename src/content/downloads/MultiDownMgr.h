@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "content/downloads/BodyKind.h"
 #include "content/downloads/DownLevel.h"
 #include "content/downloads/ListedFile.h"
 #include "engine/scene/Component.h"
@@ -50,7 +51,10 @@ public:
     /// A file that the list does not admit is not stored. One resumed from a partial file that an earlier run left,
     /// which may be of an older revision, is fetched once more from its start; any other is a failed transfer, tried
     /// again as one. The digest is taken off the main thread once the file has arrived.
-    void ExpectDigest(const std::string& path, ListedFile listed) { digests[path] = std::move(listed); }
+    /// Where it gives no digest, the file is admitted as `kind`; and one that nothing expects, as its name says.
+    void ExpectDigest(const std::string& path, ListedFile listed, BodyKind kind) {
+        digests.insert_or_assign(path, std::pair(std::move(listed), kind));
+    }
 
     /// A file that has arrived, but whose copy has been forgotten since, is fetched again when it is asked for.
     void ForgetArrival(const std::string& url) { completedKeys.erase(url.substr(0, url.find("?v="))); }
@@ -104,7 +108,7 @@ private:
     std::array<Lane, 3> lanes{{{connectHighLimit}, {connectMidLimit}, {connectLowLimit}}};
     std::map<std::string, Job> multiDownDic;  ///< The jobs in flight, by key.
     std::set<std::string> completedKeys;
-    std::map<std::string, ListedFile> digests;  ///< By path.
-    std::set<std::string> begunAfresh;          ///< The paths whose partial file is this run's own.
-    std::vector<Job> awaitingRoom;              ///< Out of their lists until there is room.
+    std::map<std::string, std::pair<ListedFile, BodyKind>> digests;  ///< By path.
+    std::set<std::string> begunAfresh;  ///< The paths whose partial file is this run's own.
+    std::vector<Job> awaitingRoom;      ///< Out of their lists until there is room.
 };

@@ -108,14 +108,14 @@ Routine Written(std::function<void()> write) {
     }
 }
 
-Routine Keep(std::shared_ptr<const WebRequest> reply, std::string target, ListedFile listed, Action stored,
-             Delegate<void(const std::string&)> failed, Delegate<void(const std::string&)> refused) {
+Routine Keep(std::shared_ptr<const WebRequest> reply, std::string target, ListedFile listed, BodyKind kind,
+             Action stored, Delegate<void(const std::string&)> failed, Delegate<void(const std::string&)> refused) {
     std::string why;
     for (;;) {
         std::shared_ptr<Admission> admission;
         std::string lack;
         try {
-            admission = Admission::OfReply(reply, target, listed);  // It may find no staging to write in.
+            admission = Admission::OfReply(reply, target, listed, kind);  // It may find no staging to write in.
         } catch (const NoRoom& error) {
             lack = error.what();
         } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/downloads/BodyKind.h"
 #include "content/downloads/ListedFile.h"
 #include "engine/base/Delegate.h"
 #include "engine/routines/Routine.h"
@@ -47,12 +48,12 @@ void Found();
 /// caller.
 Engine::Routine Written(std::function<void()> write);
 
-/// Admits the reply's body as the data folder's `target` and stores it; while there is no room for it, it waits for
-/// room and admits it again. Then exactly one of the two runs: `stored` once the target holds the body, `failed` when
-/// the body was refused (the warning said why) or could not be written, with the error's line then. Given `refused`
-/// runs in place of `failed` for a body that was refused, with why in a few words.
+/// Admits the reply's body as the data folder's `target`, which is a `kind`, and stores it; while there is no room for
+/// it, it waits for room and admits it again. Then exactly one of the two runs: `stored` once the target holds the
+/// body, `failed` when the body was refused (the warning said why) or could not be written, with the error's line then.
+/// Given `refused` runs in place of `failed` for a body that was refused, with why in a few words.
 Engine::Routine Keep(std::shared_ptr<const Engine::WebRequest> reply, std::string target, ListedFile listed,
-                     Engine::Action stored, Engine::Delegate<void(const std::string& why)> failed,
+                     BodyKind kind, Engine::Action stored, Engine::Delegate<void(const std::string& why)> failed,
                      Engine::Delegate<void(const std::string& why)> refused = nullptr);
 
 inline constexpr float pollInterval = 1, longestWait = 30;

@@ -150,6 +150,7 @@ Job AssetMgr::LoadAssetBundle(const std::string& pathName, JobCallback callback,
             Copies::Forget(file);
         });
         const auto failed = [=, file = copy.path](const Job& job) {
+            if (job && job->isStale) return instead([] {})(job);  // Another file, which stays until one replaces it.
             job && (job->isDamaged || Copies::CannotRead(file)) ? goOn(job) : Call(errorback, job);
         };
         return LoadDataPath(bundleName, pathName, resType, callback, target, failed, isLoadIndex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/downloads/ListedFile.h"
 #include "content/dynamic/Adapters.h"
 
 namespace Copies {
@@ -40,7 +41,8 @@ public:
 
     /// Whether the data folder's file is the current copy (`Copies::Current`): it has this digest, compared as the
     /// download roads compare it (any file has, when the list gives none), and has not failed to open. One that has
-    /// another stays until a download that is admitted replaces it. A file is hashed at most once (`KnownDigests`).
+    /// another stays until a download that is admitted replaces it. A file is hashed at most once, and on the pool
+    /// (`KnownDigests::Learn`): until its digest is known, the answer is false.
     static bool CheckMd5File(std::string_view pathName, std::string_view v);
     static bool CheckMd5FileStreamingAssets(const std::string& pathName, std::string_view v);
 
@@ -134,6 +136,9 @@ private:
 
     /// Which copy of the listed file is current; `shipped` is the package's, where its list gives the same digest.
     static Copies::Copy CurrentCopy(const FileVdataInfo& entry, const std::string& shipped);
+
+    /// What a file job that opens a data folder's copy whose digest is not known yet checks first; none for another.
+    static std::optional<ListedFile> TakeUnverified(const std::string& file);
     static void ForgetPackageCopy(const std::string& bundleName);
     static Engine::Routine FetchInBackground(FileVdataInfo entry, Engine::Action callback, Engine::Action errorFun);
 };

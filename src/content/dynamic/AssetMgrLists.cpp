@@ -1,10 +1,15 @@
 // The two lists of dynamic resources, and the tests of local copies against them.
 
+#include <map>
+
+#include "content/downloads/BodyKind.h"
 #include "content/downloads/Copies.h"
+#include "content/downloads/KnownDigests.h"
 #include "content/downloads/ListedFile.h"
 #include "content/dynamic/AssetMgr.h"
 #include "content/screens/NetErrorUI.h"
 #include "content/store/DataStore.h"
+#include "content/update/ContentFiles.h"
 #include "core/config/AppConst.h"
 #include "core/config/Deployment.h"
 #include "core/extensions/HashMap.h"
@@ -23,7 +28,7 @@ namespace {
 
 using FileList = HashMap<std::string, std::shared_ptr<FileVdataInfo>>;
 
-constexpr const char* listName = "dynamicfiles.txt";
+constexpr const char* listName = ContentFiles::dynamicFileList;
 constexpr int listTimeout = 10, listAttempts = 2;
 
 struct Lists {
@@ -72,17 +77,20 @@ std::string Stamp() {
 }
 
 void RequestServerList(const std::string& stamp, const Action& done) {
-    const auto arrived = [done](AssetMgr::Job job) {
-        Log::Info("LoadUpdatecom===dynamicfiles");
-        const FileList& list = Lasting<Lists>().fileVdataMap = Parse(*job);
-        Log::Info("动态文件总数{}", list.size());
-        if (done) done();
-    };
     const std::string address = AssetMgr::WebUrl + listName + "?v=" + stamp;
     const auto failed = [stamp, done, address](AssetMgr::Job job) {
         Log::Info("LoadUpdateerror===dynamicfiles");
         Log::Warning("{} could not be fetched: {}", address, job->LastFailure());
         NetErrorUI::Instance().Open(NetErrorUI::dialog, std::nullopt, [=] { RequestServerList(stamp, done); });
+    };
+    const auto arrived = [done, failed](AssetMgr::Job job) {
+        // A portal's page, or a server's error, answers as a list would. Content without dynamic resources lists none.
+        const BodyKind kind(BodyKind::FileList, BodyKind::Empty::Valid);
+        if (!kind.Admits(listName, job->GetWebText().value_or(""))) return failed(job);
+        Log::Info("LoadUpdatecom===dynamicfiles");
+        const FileList& list = Lasting<Lists>().fileVdataMap = Parse(*job);
+        Log::Info("动态文件总数{}", list.size());
+        if (done) done();
     };
     LoaderBytesVO::Load(false, address, listName, &TypeOf<TextAsset>(), arrived, {}, failed, listTimeout, listAttempts);
 }
@@ -142,18 +150,34 @@ bool AssetMgr::CheckMd5File(std::string_view pathName, std::string_view v) {
     const auto file = Files::Inside(DataPath(), Text::Trim(pathName));
     if (!file) return false;
     Guarded([&] { DataStore::CreateFolder(file->substr(0, file->rfind('/'))); });
-    return Copies::Current(*file, "", {*file, std::string(v)}).source == Copies::Source::Data;
+    const Copies::Copy copy = Copies::Current(*file, "", {*file, std::string(v)});
+    if (copy.unverified) KnownDigests::Learn(*file, nullptr);  // So that a later question has its answer.
+    return copy.source == Copies::Source::Data && !copy.unverified;
+}
+
+namespace {
+
+/// By file.
+std::map<std::string, ListedFile>& Unverified() { return Lasting<std::map<std::string, ListedFile>>(); }
+
+}  // namespace
+
+std::optional<ListedFile> AssetMgr::TakeUnverified(const std::string& file) {
+    auto taken = Unverified().extract(file);
+    return taken ? std::optional(std::move(taken.mapped())) : std::nullopt;
 }
 
 Copies::Copy AssetMgr::CurrentCopy(const FileVdataInfo& entry, const std::string& shipped) {
     const auto file = Files::Inside(DataPath(), Text::Trim(entry.bundleName));
-    return Copies::Current(file.value_or(""), shipped, {entry.bundleName, entry.vData});
+    Copies::Copy copy = Copies::Current(file.value_or(""), shipped, {entry.bundleName, entry.vData});
+    if (copy.unverified) Unverified().insert_or_assign(copy.path, ListedFile{entry.bundleName, entry.vData});
+    return copy;
 }
 
 bool AssetMgr::CheckMd5FileStreamingAssets(const std::string& pathName, std::string_view v) {
     if (!Text::Contains(pathName, AppConst::ExtName)) return false;
     const auto entry = Lasting<Lists>().streamingAssetFileVdataMap.Get(PackageKey(pathName));
-    const bool matches = entry && ListedFile{pathName, std::string(v)}.Matches(entry->vData);
+    const bool matches = entry && ListedFile{pathName, std::string(v)}.SameAs(entry->vData);
     if (entry && !matches) Log::Info("CheckMd5File本地StreamingAsset文件要替换" + pathName);
     return matches;
 }

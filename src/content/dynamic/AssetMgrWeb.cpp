@@ -116,7 +116,7 @@ Routine AssetMgr::KeepDownload(std::shared_ptr<const WebRequest> reply, FileVdat
                                Action stored, Action failed) {
     const std::string file = DataPath() + entry.bundleName;
     co_await Room::Keep(
-        std::move(reply), file, {entry.bundleName, entry.vData},
+        std::move(reply), file, {entry.bundleName, entry.vData}, BodyKind::Named(entry.bundleName),
         [=] {
             Log::Info("{}开始写入文件={}", logPrefix, file);
             Log::Info("{}写入文件完成={}", logPrefix, file);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "content/downloads/KnownDigests.h"
 #include "content/dynamic/AssetMgr.h"
 #include "core/config/AppConst.h"
 #include "engine/assets/Bundle.h"
@@ -136,6 +137,16 @@ void LoaderBytesVO::AfterCallbacks(Action action) {
 }
 
 Routine LoaderBytesVO::ReadFile(Job /*self*/, std::string path) {
+    if (const auto listed = AssetMgr::TakeUnverified(path)) {
+        // Checked on the pool, so that no frame hashes it.
+        const auto found = std::make_shared<std::optional<std::optional<std::string>>>();
+        KnownDigests::Learn(path, [found](std::optional<std::string> md5) { *found = std::move(md5); });
+        while (!*found) co_await NextFrame();
+        if (!**found || !listed->Matches(***found)) {
+            isStale = bool(**found);
+            co_return GiveUp(path);
+        }
+    }
     const auto open = Bundle::OpenFileAsync(path);
     co_await open;
     asset = open->GetAsset<Bundle>();

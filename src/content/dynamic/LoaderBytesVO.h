@@ -81,6 +81,7 @@ public:
     bool isLocalPath = true;
     Engine::Ref<Engine::Bundle> asset;
     bool isDamaged = false;  ///< The file did not open, since it is no bundle: reading it again gives nothing either.
+    bool isStale = false;    ///< The data folder's file, checked before it was opened, is not the listed one.
 
 private:
     static void LoadNext();

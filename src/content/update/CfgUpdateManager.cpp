@@ -176,7 +176,7 @@ Routine CfgUpdateManager::DownloadFile(std::string url, std::string file, Action
     const auto stored = std::make_shared<bool>(false);
     if (!request->Failed()) {
         co_await Room::Keep(
-            request, file, {}, [stored] { *stored = true; },
+            request, file, {}, BodyKind::Archive, [stored] { *stored = true; },
             [](const std::string& why) {
                 if (!why.empty()) Log::Exception(Error("{}", why));
             });

@@ -13,6 +13,7 @@ inline constexpr const char* packageVersion = "packageVersion.txt";
 inline constexpr const char* fileList = "files.txt";
 inline constexpr const char* packageFileList = "interFile.txt";
 inline constexpr const char* remoteFileList = "remoteFiles.txt";
+inline constexpr const char* dynamicFileList = "dynamicfiles.txt";  ///< Of the dynamic resources, in their tree.
 inline constexpr const char* splash = "BootUI.jpg";
 
 /// Below the server's version folder.

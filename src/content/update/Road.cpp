@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "content/downloads/BodyKind.h"
 #include "content/update/CZip.h"
 #include "core/config/AppConst.h"
 #include "core/config/Deployment.h"
 #include "core/framework/BaseBehaviour.h"
 #include "core/util/Util.h"
 #include "engine/base/Files.h"
-#include "engine/base/Text.h"
 #include "engine/net/WebRequest.h"
 #include "platform/bridge/GameSDK.h"
 #include "platform/sdk/VelmorSDKManager.h"
@@ -29,7 +29,7 @@ void ReportFailure(const WebRequest& request) {
 
 bool ReportIfPage(std::string_view text) {
     constexpr int reportedLength = 400;
-    if (!Text::Contains(text, "DOCTYPE")) return false;
+    if (!BodyKind::IsPage(text)) return false;
     Report("读到html页面:" + Util::GetSubString(text, std::min(reportedLength, Util::GetStringLen(text))));
     return true;
 }

@@ -24,7 +24,8 @@ namespace Road {
 void Report(std::string_view text);
 void ReportFailure(const Engine::WebRequest& request);
 
-/// Whether a server or a portal answered with a page of its own, whose beginning is then reported.
+/// Whether a server or a portal answered with a page of its own (`BodyKind::IsPage`), whose beginning is then
+/// reported.
 bool ReportIfPage(std::string_view text);
 
 std::string AskHost(SDK::Scripts::Plat::platActionID action);

@@ -6,7 +6,6 @@
 #include "content/screens/NetErrorUI.h"
 #include "content/store/DataStore.h"
 #include "content/update/Road.h"
-#include "content/update/Version.h"
 #include "core/util/Util.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
@@ -37,10 +36,7 @@ std::shared_ptr<WebRequest> Get(const std::string& url, int timeout) {
     return request->Send();
 }
 
-bool IsVersionRange(std::string_view text) {
-    const std::vector<std::string> ends = Text::Split(text, '-');
-    return ends.size() == 2 && Version::Parse(ends[0]) && Version::Parse(ends[1]);
-}
+bool IsVersionRange(std::string_view text) { return BodyKind(BodyKind::Versions).Refusal(text).empty(); }
 
 void PrepareDownload(const std::string& url, const std::string& file) {
     Log::Info("DownloadFile:>{}", url);
@@ -91,6 +87,12 @@ Routine UpdateManager::RequestText(std::string url, std::shared_ptr<Define::Down
 }
 
 Routine UpdateManager::DownloadFile(std::string url, std::string file, bool withProgress, int timeout) {
+    const BodyKind kind = BodyKind::Named(file);
+    return DownloadFileAs(std::move(url), std::move(file), kind, withProgress, timeout);
+}
+
+Routine UpdateManager::DownloadFileAs(std::string url, std::string file, BodyKind kind, bool withProgress,
+                                      int timeout) {
     for (;;) {
         PrepareDownload(url, file);
         if (withProgress) Util::UpdateLoadingProgress(0, 1, true);
@@ -104,7 +106,8 @@ Routine UpdateManager::DownloadFile(std::string url, std::string file, bool with
             const auto why = std::make_shared<std::string>();  // Of a body that was admitted, but not written.
             const auto refused = std::make_shared<std::string>();
             co_await Room::Keep(
-                request, file, {}, [stored] { *stored = true; }, [why](const std::string& error) { *why = error; },
+                request, file, {}, kind, [stored] { *stored = true; },
+                [why](const std::string& error) { *why = error; },
                 [refused](const std::string& refusal) { *refused = refusal; });
             if (*stored) {
                 Log::Info("{} 100%", request->GetUrl());
@@ -137,11 +140,12 @@ Routine UpdateManager::FollowProgress(std::shared_ptr<WebRequest> request) {
 
 Routine UpdateManager::DownloadFileWithoutCheck(std::string url, std::string file, int timeout, int count,
                                                 Action stored) {
-    return DownloadListedFile(std::move(url), std::move(file), timeout, count, {}, std::move(stored));
+    const BodyKind kind = BodyKind::Named(file);
+    return DownloadListedFile(std::move(url), std::move(file), timeout, count, {}, kind, std::move(stored));
 }
 
 Routine UpdateManager::DownloadListedFile(std::string url, std::string file, int timeout, int count, ListedFile listed,
-                                          Action stored) {
+                                          BodyKind kind, Action stored) {
     for (;; ++count) {
         PrepareDownload(url, file);
         if (count >= boundedAttempts) co_return Log::Error("DownloadFileWithoutCheck Error:{}", url);
@@ -152,7 +156,7 @@ Routine UpdateManager::DownloadListedFile(std::string url, std::string file, int
             continue;
         }
         const auto isStored = std::make_shared<bool>(false);
-        co_await Room::Keep(request, file, listed, [isStored] { *isStored = true; }, nullptr);
+        co_await Room::Keep(request, file, listed, kind, [isStored] { *isStored = true; }, nullptr);
         if (!*isStored) continue;
         Log::Info("{} 100%", request->GetUrl());
         if (stored) stored();

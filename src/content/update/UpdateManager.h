@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/downloads/BodyKind.h"
 #include "content/downloads/ListedFile.h"
 #include "core/config/VersionInfo.h"
 #include "core/framework/BaseManager.h"
@@ -41,17 +42,22 @@ public:
     /// Retries without limit. With `checkVer` the text is a range of versions, and after three failures a fixed one.
     Routine GetDownloadText(std::string url, std::shared_ptr<Define::DownloadText> retText, bool checkVer, int timeout);
 
-    /// Retries without limit; a body that `Admission` refuses is a failed attempt, and leaves the file as it was.
+    /// Retries without limit; a body that `Admission` refuses is a failed attempt, and leaves the file as it was. The
+    /// target is of the kind that it declares.
+    Routine DownloadFileAs(std::string url, std::string file, BodyKind kind, bool withProgress, int timeout);
+
+    /// `DownloadFileAs`, for the scripts, whose target may have any name: it is of the kind that its name says.
     Routine DownloadFile(std::string url, std::string file, bool withProgress, int timeout);
 
     /// Gives up, with an error line, after six attempts; `count` of them have been made already. Opens no screen.
-    /// `stored` runs once the file has been written. A body that `Admission` refuses is a failed attempt.
+    /// `stored` runs once the file has been written. A body that `Admission` refuses is a failed attempt. For the
+    /// scripts: the target is of the kind that its name says.
     Routine DownloadFileWithoutCheck(std::string url, std::string file, int timeout, int count,
                                      Action stored = nullptr);
 
-    /// As `DownloadFileWithoutCheck`, where a body is admitted by the digest that `listed` gives.
+    /// As `DownloadFileWithoutCheck`, where a body is admitted by the digest that `listed` gives, or else as `kind`.
     Routine DownloadListedFile(std::string url, std::string file, int timeout, int count, ListedFile listed,
-                               Action stored);
+                               BodyKind kind, Action stored);
 
     /// Shows the network-error screen that the count of failures calls for, runs `callback`, and answers false.
     bool CheckDownloadUrlState(const Action& callback = nullptr);

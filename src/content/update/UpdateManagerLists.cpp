@@ -141,15 +141,15 @@ bool UpdateManager::IsAssetBundleNeedUpdate(const std::string& abName) const {
     const std::string key = abName.starts_with("res") ? abName : "res/" + abName;
     const std::string* local = localFileNameAndMD5.Find(key);
     const std::string* remote = remoteFileNameAndMD5.Find(key);
-    return !local || (remote && !ListedFile{key, *remote}.Matches(*local));
+    return !local || (remote && !ListedFile{key, *remote}.SameAs(*local));
 }
 
 Routine UpdateManager::DownloadFilesAndHandle() {
     // Replaced only when the server's has changed: a full disk starts a game that needs nothing new.
     const std::string file = ContentFiles::InData(ContentFiles::remoteFileList);
-    co_await DownloadFile(fmt::format("{}{}{}?v={}", AppConst::ResUrl, ContentFiles::patchFolder,
-                                      ContentFiles::remoteFileList, Util::RandomTime()),
-                          file, false, shortTimeout);
+    co_await DownloadFileAs(fmt::format("{}{}{}?v={}", AppConst::ResUrl, ContentFiles::patchFolder,
+                                        ContentFiles::remoteFileList, Util::RandomTime()),
+                            file, BodyKind::FileList, false, shortTimeout);
     co_await GetDownloadRes();
     co_await CalculateRes();
 }
@@ -160,7 +160,7 @@ Routine UpdateManager::CalculateRes() {
     for (const auto& [name, digest] : remoteFileNameAndMD5) {
         const std::string* local = localFileNameAndMD5.Find(name);
         if (!local ||
-            (!ListedFile{name, digest}.Matches(*local) && (isLocalRomoteVersion || Text::Contains(name, "DynamicRes"))))
+            (!ListedFile{name, digest}.SameAs(*local) && (isLocalRomoteVersion || Text::Contains(name, "DynamicRes"))))
             updateFiles.push_back(name);
     }
     updateResCount = static_cast<int>(updateFiles.size());

@@ -164,7 +164,7 @@ Routine UpdateManager::InstallPatches(int installedPatch, Action updateOK) {
         std::vector<std::string> archives;
         for (const Patch& patch : due) {
             archives.push_back(patch.archive);
-            co_await DownloadFile(patch.url, InData(patch.archive), false, patchTimeout);
+            co_await DownloadFileAs(patch.url, InData(patch.archive), BodyKind::Archive, false, patchTimeout);
         }
         Road::Report("下载patch文件完成");
         std::exception_ptr fault;

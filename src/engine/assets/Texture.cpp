@@ -32,26 +32,37 @@ void Append(void* text, void* data, int size) {
     static_cast<std::string*>(text)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
 }
 
+using Image = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
+
+/// Null unless the bytes are a PNG or JPEG image of at most `Texture::largestSide` a side.
+Image DecodeImage(std::string_view bytes, int& across, int& down) {
+    Image none(nullptr, &stbi_image_free);
+    if (bytes.size() > INT_MAX || !(bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8"))) return none;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
+    if (!stbi_info_from_memory(data, size, &across, &down, nullptr) || std::max(across, down) > Texture::largestSide)
+        return none;
+    return {stbi_load_from_memory(data, size, &across, &down, nullptr, channels), &stbi_image_free};
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height) { Resize(Clamp(width, 1, largestSide), Clamp(height, 1, largestSide)); }
 
 bool Texture::Decode(std::string_view bytes) {
-    if (bytes.size() > INT_MAX || !(bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8"))) return false;
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int size = static_cast<int>(bytes.size());
-
     int across = 0, down = 0;
-    if (!stbi_info_from_memory(data, size, &across, &down, nullptr) || std::max(across, down) > largestSide)
-        return false;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> image(
-        stbi_load_from_memory(data, size, &across, &down, nullptr, channels), &stbi_image_free);
+    const Image image = DecodeImage(bytes, across, down);
     if (!image) return false;
 
     Resize(across, down);
     std::memcpy(pixels.data(), image.get(), pixels.size() * sizeof(ByteColor));
     FlipRows(pixels, width);
     return true;
+}
+
+bool Texture::Decodes(std::string_view bytes) {
+    int across = 0, down = 0;
+    return DecodeImage(bytes, across, down) != nullptr;
 }
 
 std::string Texture::EncodeJpeg(int quality) const {

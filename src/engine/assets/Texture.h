@@ -21,6 +21,9 @@ public:
 
     /// Becomes the PNG or JPEG image, with its size. False, and unchanged, when the bytes are neither.
     bool Decode(std::string_view bytes);
+
+    /// Whether the bytes decode as `Decode` would take them. Makes no texture, and so is safe on any thread.
+    static bool Decodes(std::string_view bytes);
     std::string EncodeJpeg(int quality = 75) const;
     std::string EncodePng() const;
 

@@ -71,7 +71,7 @@ TEST_F(DownloaderTest, WhateverTheServerDoesTheFileIsTheServers) {
         services.web.AddFault(fault);
         Files::Write(Target(name), "good until replaced");
         if (!partial.empty()) Files::Write(DataStore::PartialOf(Target(name)), partial);
-        downloader.ExpectDigest(Target(name), {name, Md5::Hex(content)});
+        downloader.ExpectDigest(Target(name), {name, Md5::Hex(content)}, BodyKind::Unknown);
         Request(name, DownLevel::Low);
     }
     ASSERT_TRUE(StepUntil([&] {
@@ -129,7 +129,7 @@ TEST_F(DownloaderTest, HighEvictsTheOldestLowThenMiddleAndTheEvictedResumes) {
 
 TEST_F(DownloaderTest, HighDoesNotEvictAFileThatHasArrivedButIsNotYetStored) {
     services.web.AddFault({.kind = Fault::Stall, .path = "/l", .offset = 300});
-    downloader.ExpectDigest(Target("c"), {"c", Md5::Hex(content)});
+    downloader.ExpectDigest(Target("c"), {"c", Md5::Hex(content)}, BodyKind::Unknown);
     Request("c", DownLevel::Low);
     for (int i = 0; i < 9; ++i) Request(fmt::format("l{}", i), DownLevel::Low);
     ASSERT_TRUE(StepUntil([&] { return Files::Read(DataStore::PartialOf(Target("c"))) == content; }));

@@ -103,6 +103,15 @@ TEST_F(DynamicResourceTest, ListNamesStayInTheDataFolderAndLineEndsOutOfAddresse
     EXPECT_THAT(services.web.Requests().at(0).target, EndsWith("far@cart.kelbund?v=" + md5));
 }
 
+TEST_F(DynamicResourceTest, ThePackagesCopyIsTakenOnlyWhenTheServersListGivesItsDigest) {
+    Init();
+    const std::string md5 = Md5::HexOfFile(Served("near@a.kelbund"));
+    const std::pair<std::string, bool> cases[] = {
+        {md5, true}, {" " + Text::ToUpper(md5) + " ", true}, {"", false}, {Md5::Hex("other"), false}};
+    for (const auto& [listed, taken] : cases)
+        EXPECT_EQ(AssetMgr::CheckMd5FileStreamingAssets("near@a.kelbund", listed), taken) << listed;
+}
+
 TEST_F(DynamicResourceTest, UnreachableListIsAskedForAgainFromTheDialog) {
     WriteFile("package/Resources/Fairy/NetErrorTips.ui.json", R"({"components": {"NetErrorTipsWin": {}}})");
     WriteFile("package/Resources/Prefabs/UI/NetErrorPanel.template.json", R"({
@@ -121,6 +130,44 @@ TEST_F(DynamicResourceTest, UnreachableListIsAskedForAgainFromTheDialog) {
     canvas.GetComponentInChildren<Button>()->onClick();
     ASSERT_TRUE(StepUntil([&] { return ready; }));
     EXPECT_EQ(services.web.Requests().back().target, services.web.Requests().front().target);
+}
+
+TEST_F(DynamicResourceTest, AListThatIsNoListIsAskedForAgainFromTheDialog) {
+    WriteFile("package/Resources/Fairy/NetErrorTips.ui.json", R"({"components": {"NetErrorTipsWin": {}}})");
+    WriteFile("package/Resources/Prefabs/UI/NetErrorPanel.template.json", R"({
+        "components": [{"type": "Engine.RectTransform"}],
+        "children": [{"name": "prefab", "children": [{"name": "2", "children": [
+            {"name": "btn_quit", "components": [{"type": "Engine.Button"}]}]}]}]})");
+    SceneObject& canvas = Spawn(R"({"tag": "UICanvas", "components": [{"type": "Engine.Canvas"}]})");
+    const struct {
+        const char* body;  ///< Answered, with status 200, in the place of the list.
+        bool taken;
+    } cases[] = {
+        {"<!DOCTYPE html><p>Sign in", false},
+        {"<head><title>Wi-Fi</title></head><body>Sign in</body>", false},
+        {R"(<?xml version="1.0"?><html><body>Sign in</body></html>)", false},
+        {"Service Unavailable", false},
+        {"", true},  // Content without dynamic resources lists none.
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.body);
+        services.web.ClearFaults();
+        services.web.AddFault({.kind = Fault::ReplaceBody, .path = "dynamicfiles.txt", .nth = 1, .body = each.body});
+        bool ready = false;
+        AssetMgr::Init(nullptr, [&] { ready = true; });
+        ASSERT_TRUE(StepUntil([&] { return ready || canvas.GetComponentInChildren<Button>(); }));
+        EXPECT_EQ(ready, each.taken);
+        if (each.taken) {
+            EXPECT_THAT(AssetMgr::GetAllfileNameList(), IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(Lines(LogKind::Warning),
+                    Contains(AllOf(StartsWith("dynamicfiles.txt arrived, but is not a file list"),
+                                   EndsWith("and is not kept"))));
+        canvas.GetComponentInChildren<Button>()->onClick();
+        ASSERT_TRUE(StepUntil([&] { return ready; }));
+        EXPECT_THAT(AssetMgr::GetAllfileNameList(), Contains("far@cart"));
+    }
 }
 
 TEST_F(DynamicResourceTest, FailuresAreDeliveredAndNeverCached) {

@@ -28,7 +28,7 @@ struct DataStoreTest : Support::EngineTest {
         WriteFile("server/list.txt", "res/res|0|0\n");
         const std::shared_ptr<WebRequest> reply = WebRequest::Get(services.web.Url("/list.txt"))->Send();
         EXPECT_TRUE(StepUntil([&] { return reply->IsDone(); }));
-        const auto admission = Admission::OfReply(reply, target, {});
+        const auto admission = Admission::OfReply(reply, target, {}, BodyKind::Named(target));
         EXPECT_TRUE(StepUntil([&] { return admission->IsDone(); }));
         EXPECT_TRUE(admission->Admitted());
         return admission;

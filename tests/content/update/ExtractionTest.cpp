@@ -151,6 +151,31 @@ TEST_F(ExtractionTest, ADownloadIsRecordedOnTheLineOfItsOwnBundle) {
     EXPECT_THAT(TakeErrors(), ElementsAre("no abName:early", "no abName:i/a.b"));
 }
 
+TEST_F(ExtractionTest, TheServersListCallsABundleCurrentOnlyWhenItGivesTheRecordedDigest) {
+    Velmor::Manager::UpdateManager& updates = *BaseBehaviour::updateMgr();
+    const struct {
+        std::optional<std::string> recorded, listed;  ///< In `files.txt`, and in the server's list.
+        bool needed;
+    } cases[] = {
+        {"0cc175b9", "0cc175b9", false},
+        {"0cc175b9", " 0CC175B9 ", false},
+        {"0cc175b9", "", true},
+        {"", "", false},
+        {"", "0cc175b9", true},
+        {std::nullopt, "", true},
+        {"0cc175b9", std::nullopt, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(
+            fmt::format("recorded {} and listed {}", each.recorded.value_or("(none)"), each.listed.value_or("(none)")));
+        updates.localFileNameAndMD5.erase("res/x.b");
+        updates.remoteFileNameAndMD5.erase("res/x.b");
+        if (each.recorded) updates.localFileNameAndMD5["res/x.b"] = *each.recorded;
+        if (each.listed) updates.remoteFileNameAndMD5["res/x.b"] = *each.listed;
+        EXPECT_EQ(updates.IsAssetBundleNeedUpdate("x.b"), each.needed);
+    }
+}
+
 TEST_F(ExtractionTest, TheVersionCallsAreHarmlessBeforeAnyVersionWasRead) {
     Play(R"(local updates, calls = BaseBehaviour.updateMgr, 0
             local function count() calls = calls + 1 end

@@ -93,7 +93,8 @@ struct LackOfRoomTest : Support::GameTest {
             {"a bounded listed file", "far@jar.kelbund",
              [=](Engine::Action stored, Engine::Action) {
                  BaseBehaviour::StartCoroutine(BaseBehaviour::updateMgr()->DownloadListedFile(
-                     listed("far@jar.kelbund"), AssetMgr::DataPath() + "far@jar.kelbund", 10, 0, {}, stored));
+                     listed("far@jar.kelbund"), AssetMgr::DataPath() + "far@jar.kelbund", 10, 0, {}, BodyKind::Bundle,
+                     stored));
              },
              false},
         };

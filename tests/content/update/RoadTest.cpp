@@ -355,6 +355,19 @@ TEST_P(SpoiledRoad, EndsAsAnUndisturbedOneWhicheverRequestIsHit) {
 INSTANTIATE_TEST_SUITE_P(, SpoiledRoad,
                          Values(Fault::Refuse, Fault::Status, Fault::CutShort, Fault::ReplaceBody, Fault::FlipByte));
 
+TEST_F(RoadTest, APageInPlaceOfATextIsReportedAsOneHoweverItBegins) {
+    const std::string pages[] = {"<!doctype html><p>Sign in", "<head><title>Wi-Fi</title></head><body>Sign in</body>",
+                                 R"(<?xml version="1.0"?><html><body>Sign in</body></html>)"};
+    for (const std::string& page : pages) {
+        services.web.ClearFaults();
+        services.web.AddFault({.kind = Fault::ReplaceBody, .path = "Patchs/version.txt", .nth = 1, .body = page});
+        Files::Remove(Util::DataPath());
+        ASSERT_TRUE(Start()) << page;
+        EXPECT_THAT(Events(), Contains("读到html页面:" + page));
+        EXPECT_EQ(Data("version.txt"), "1.21.002") << page;
+    }
+}
+
 TEST_F(RoadTest, ABadPatchOrListIsNeverInstalledAndItsVersionNeverStored) {
     const std::string here = services.web.Url("/" + Pack::Settings().PatchFolder());
     Serve("climb_2_1.zip", Zip::Pack({{"../escaped", "x"}}));
