@@ -291,7 +291,7 @@ std::span<const GameManager::Stage> GameManager::Stages() {
         {"the managers", nullptr,
          [](GameManager& game, Action next) {
              Report("字体库加载完毕");
-             game.StartCoroutine(game.InitializeManagers(std::move(next)));
+             game.StartCoroutine(game.OnInitializeOK(std::move(next)));
          }},
         {"Main.Initialize", nullptr, [](GameManager& game, Action next) { game.InitializeScripts(next); }},
     };
@@ -348,10 +348,16 @@ void GameManager::ReloadResManifest(const Action& reloadOK) const {
     if (reloadOK) reloadOK();
 }
 
-void GameManager::ResInitialize() {
+void GameManager::WalkFrom(std::string_view stage) {
     const std::span<const Stage> stages = Stages();
-    Walk(std::ranges::find(stages, "the copy of the package's version", &Stage::name) - stages.begin());
+    Walk(std::ranges::find(stages, stage, &Stage::name) - stages.begin());
 }
+
+void GameManager::ResInitialize() { WalkFrom("the copy of the package's version"); }
+
+void GameManager::CheckVerrUp() { WalkFrom("the server's versions"); }
+
+void GameManager::OnResInitOK() { WalkFrom("the manifest"); }
 
 void GameManager::SetAppConstResUrl() {
     const auto package = Util::GetVersionInfo(ContentFiles::InData(ContentFiles::packageVersion));
@@ -360,7 +366,7 @@ void GameManager::SetAppConstResUrl() {
     AppConst::PatchUrl = AppConst::ResUrl + ContentFiles::patchFolder;
 }
 
-Routine GameManager::InitializeManagers(Action next) {
+Routine GameManager::OnInitializeOK(Action next) {
     static constexpr void (*steps[])() = {
         InitSceneGraphics,
         [] { networkMgr()->Initialize(); },

@@ -71,7 +71,17 @@ private:
     /// does one that escapes a routine or a callback that the stage starts or registers.
     void Walk(std::size_t from);
 
-    Engine::Routine InitializeManagers(Engine::Action next);
+    /// `Walk` from the stage of that name.
+    void WalkFrom(std::string_view stage);
+
+    /// The chain from the server's versions on.
+    void CheckVerrUp();
+
+    /// The chain from the manifest on, once the configuration archives are current.
+    void OnResInitOK();
+
+    /// The task that initialises the managers, two frames apart, and then calls `next`.
+    Engine::Routine OnInitializeOK(Engine::Action next);
     void InitializeScripts(const Engine::Action& done);
     void OnScriptsReady();
 
