@@ -439,7 +439,11 @@ TEST_F(RoadTest, AFullDiskStartsAGameThatNeedsNothingNew) {
     }
 }
 
-TEST_F(RoadTest, AFullDiskWhereTheStartNeedsRoomSaysSoAndGoesOnOnceRoomIsFreed) {
+/// Whether the player presses the dialog's button once room is freed, or the start goes on by itself.
+struct FullDiskStart : RoadTest, WithParamInterface<bool> {};
+
+TEST_P(FullDiskStart, WhereTheStartNeedsRoomSaysSoAndGoesOnOnceRoomIsFreed) {
+    const bool pressed = GetParam();
     const struct {
         const char* what;
         const char* source;  ///< Null: the first start, which extracts the package.
@@ -460,12 +464,18 @@ TEST_F(RoadTest, AFullDiskWhereTheStartNeedsRoomSaysSoAndGoesOnOnceRoomIsFreed) 
             if (!full.IsFull()) GTEST_SKIP() << "a full disk needs the right to mount";
             Begin();
             ASSERT_TRUE(StepUntil([] { return Dialog(); }, 600));
+            EXPECT_EQ(Label("NetErrorPanel/prefab/2/Image/Image/Text"), "No room left");
             EXPECT_THAT(Label("NetErrorPanel/prefab/2/Image/Text"), HasSubstr("no room left on this device"));
             stop = Chain().StartUpStop();
             StepSeconds(5);
             EXPECT_FALSE(started);
             full.Free();
-            ASSERT_TRUE(Finish());
+            if (pressed) {
+                ASSERT_TRUE(Finish());
+            } else {
+                ASSERT_TRUE(StepUntil([&] { return started; }, 600));
+                EXPECT_EQ(Dialog(), nullptr);
+            }
         }
         // A script run ends at the first stop, which only the first start of a process can meet.
         if (!source) EXPECT_THAT(stop, Optional(HasSubstr("No space left on device")));
@@ -475,6 +485,9 @@ TEST_F(RoadTest, AFullDiskWhereTheStartNeedsRoomSaysSoAndGoesOnOnceRoomIsFreed) 
     EXPECT_THAT(Data("Scripts/Added.lua"), HasSubstr("a new patch"));
     EXPECT_THAT(Data("Tables/LanguageTable.bytes"), HasSubstr("new tables"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, FullDiskStart, Bool(),
+                         [](const TestParamInfo<bool>& info) { return info.param ? "ByTheButton" : "ByItself"; });
 
 TEST_F(RoadTest, ABundleThatTheStartFetchesOntoAFullDiskSaysSoAndIsFetchedOnceRoomIsFreed) {
     AppConst::bDoCutFirstPackage = true;
@@ -499,40 +512,6 @@ TEST_F(RoadTest, ABundleThatTheStartFetchesOntoAFullDiskSaysSoAndIsFetchedOnceRo
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("No space left on device")));
     EXPECT_EQ(Data("res/fonts.kelbund"), Files::Read(Util::AppContentPath() + "res/fonts.kelbund"));
     EXPECT_EQ(Data("files.txt"), list);
-}
-
-TEST_F(RoadTest, AStartThatWaitsForRoomGoesOnByItselfOnceRoomIsFreed) {
-    const struct {
-        const char* what;
-        const char* source;  ///< Null: the first start, which extracts the package.
-    } cases[] = {
-        {"a first start", nullptr},
-        {"a new patch", "Scripts/Added.lua"},
-        {"new tables", "Tables/LanguageTable.json"},
-    };
-    for (const auto& [what, source] : cases) {
-        SCOPED_TRACE(what);
-        if (source) {
-            sources[source] = Texts("LanguageTable", what);
-            Repack();
-        }
-        {
-            Support::FullFolder full(Path("data"), 0);
-            if (!full.IsFull()) GTEST_SKIP() << "a full disk needs the right to mount";
-            Begin();
-            ASSERT_TRUE(StepUntil([] { return Dialog(); }, 600));
-            EXPECT_EQ(Label("NetErrorPanel/prefab/2/Image/Image/Text"), "No room left");
-            StepSeconds(5);
-            EXPECT_FALSE(started);
-            full.Free();
-            ASSERT_TRUE(StepUntil([&] { return started; }, 600));
-            EXPECT_EQ(Dialog(), nullptr);
-        }
-        EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("No space left on device"))));
-    }
-    EXPECT_EQ(Data("version.txt"), "1.21.003");
-    EXPECT_THAT(Data("Scripts/Added.lua"), HasSubstr("a new patch"));
-    EXPECT_THAT(Data("Tables/LanguageTable.bytes"), HasSubstr("new tables"));
 }
 
 TEST_F(RoadTest, TakingABundleThatItHoldsOntoAFullDiskWritesNoList) {
