@@ -124,6 +124,8 @@ bool BodyKind::IsPage(std::string_view body) {
            (Text::Contains(head, "<html") || Text::Contains(head, "<head") || Text::Contains(head, "<body"));
 }
 
+bool BodyKind::IsPageAnswer(std::string_view text) { return Text::Contains(text, "DOCTYPE") || IsPage(text); }
+
 std::string BodyKind::Refusal(std::string_view body) const {
     return Check(*this, body.size(), body, [&] { return Zip::Reader::FromBytes(std::string(body)); });
 }

@@ -34,6 +34,10 @@ public:
     /// beginning counts.
     static bool IsPage(std::string_view body);
 
+    /// Whether a server's answer that is read as text (a version, a list, an address) is a page in place of that text:
+    /// one by `IsPage`, or any that names a document type, which no such text holds.
+    static bool IsPageAnswer(std::string_view text);
+
     /// Why the body is not of this kind; empty when it is. On any thread.
     std::string Refusal(std::string_view body) const;
 

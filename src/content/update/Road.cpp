@@ -29,7 +29,7 @@ void ReportFailure(const WebRequest& request) {
 
 bool ReportIfPage(std::string_view text) {
     constexpr int reportedLength = 400;
-    if (!BodyKind::IsPage(text)) return false;
+    if (!BodyKind::IsPageAnswer(text)) return false;
     Report("读到html页面:" + Util::GetSubString(text, std::min(reportedLength, Util::GetStringLen(text))));
     return true;
 }

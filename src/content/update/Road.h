@@ -24,7 +24,7 @@ namespace Road {
 void Report(std::string_view text);
 void ReportFailure(const Engine::WebRequest& request);
 
-/// Whether a server or a portal answered with a page of its own (`BodyKind::IsPage`), whose beginning is then
+/// Whether a server or a portal answered with a page of its own (`BodyKind::IsPageAnswer`), whose beginning is then
 /// reported.
 bool ReportIfPage(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "content/downloads/BodyKind.h"
 #include "engine/base/Text.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
@@ -53,7 +54,7 @@ Routine VelmorSDKManager::DiscoverAddress(std::string url) {
         co_await request->Send();
 
         const std::string body = request->GetText();
-        if (Text::Contains(body, "DOCTYPE")) {
+        if (BodyKind::IsPageAnswer(body)) {
             SendEvent(startupEvent, "读到html页面:" + FirstCharacters(Mask(body), reportedPageCharacters));
         } else if (!request->Failed()) {
             ReadAddress(body);

@@ -357,13 +357,14 @@ INSTANTIATE_TEST_SUITE_P(, SpoiledRoad,
 
 TEST_F(RoadTest, APageInPlaceOfATextIsReportedAsOneHoweverItBegins) {
     const std::string pages[] = {"<!doctype html><p>Sign in", "<head><title>Wi-Fi</title></head><body>Sign in</body>",
-                                 R"(<?xml version="1.0"?><html><body>Sign in</body></html>)"};
+                                 R"(<?xml version="1.0"?><html><body>Sign in</body></html>)",
+                                 "1.21.009-1.21.009" + std::string(600, ' ') + "<!DOCTYPE html><p>Sign in"};
     for (const std::string& page : pages) {
         services.web.ClearFaults();
         services.web.AddFault({.kind = Fault::ReplaceBody, .path = "Patchs/version.txt", .nth = 1, .body = page});
         Files::Remove(Util::DataPath());
         ASSERT_TRUE(Start()) << page;
-        EXPECT_THAT(Events(), Contains("读到html页面:" + page));
+        EXPECT_THAT(Events(), Contains("读到html页面:" + page.substr(0, 400)));
         EXPECT_EQ(Data("version.txt"), "1.21.002") << page;
     }
 }
