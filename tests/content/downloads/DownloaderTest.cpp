@@ -132,7 +132,11 @@ TEST_F(DownloaderTest, HighDoesNotEvictAFileThatHasArrivedButIsNotYetStored) {
     downloader.ExpectDigest(Target("c"), {"c", Md5::Hex(content)}, BodyKind::Unknown);
     Request("c", DownLevel::Low);
     for (int i = 0; i < 9; ++i) Request(fmt::format("l{}", i), DownLevel::Low);
-    ASSERT_TRUE(StepUntil([&] { return Files::Read(DataStore::PartialOf(Target("c"))) == content; }));
+    // The server has the first of the others' request too, which is the one that gives way.
+    const std::string partial = DataStore::PartialOf(Target("c"));
+    ASSERT_TRUE(StepUntil([&] {
+        return Files::Exists(partial) && Files::Read(partial) == content && !services.web.Requests("l0").empty();
+    }));
     ASSERT_FALSE(Files::Exists(Target("c")));
 
     Request("h", DownLevel::High);
