@@ -113,17 +113,8 @@ void Binder::MakeMetatables(lua_State* lua, const Type& type) {
         lua_setfield(lua, -2, metamethod.name);
     }
 
-    // Only a userdata that holds something has a finaliser, which tells `Holdings`: copies come and go cheaply.
+    // No userdata has a finaliser, which would cost each cycle a walk of them all (see `Holdings`).
     Tables made;
-    lua_newtable(lua);
-    for (lua_pushnil(lua); lua_next(lua, -3) != 0;) {
-        lua_pushvalue(lua, -2);
-        lua_insert(lua, -2);
-        lua_rawset(lua, -4);
-    }
-    interpreter.holdings.PushFinaliser(lua);
-    lua_setfield(lua, -2, "__gc");
-    made.holdingMetatable = luaL_ref(lua, LUA_REGISTRYINDEX);
     made.metatable = luaL_ref(lua, LUA_REGISTRYINDEX);
 
     lua_newtable(lua);

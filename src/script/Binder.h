@@ -24,7 +24,7 @@ public:
     /// For the box on top of the stack.
     void SetMetatable(lua_State* lua, const Box& box) {
         const Tables& made = TablesOf(lua, *box.type);
-        lua_rawgeti(lua, LUA_REGISTRYINDEX, box.Holds() ? made.holdingMetatable : made.metatable);
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, made.metatable);
         lua_setmetatable(lua, -2);
     }
 
@@ -49,7 +49,6 @@ private:
     /// References in the registry; 0 until made.
     struct Tables {
         int metatable = 0;
-        int holdingMetatable = 0;  ///< The same, with the finaliser of `Holdings`.
         int enumValues = 0;
         int classTable = 0;
     };

@@ -1,37 +1,93 @@
 #include "script/Holdings.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "engine/base/Loop.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/scene/SceneObject.h"
-#include "script/Box.h"
 
 namespace Script {
 
 namespace {
 
 /// Pushes a new table whose metatable has that mode.
-void NewWeakTable(lua_State* thread, int size, const char* mode) {
-    lua_createtable(thread, 0, size);
+void NewWeakTable(lua_State* thread, const char* mode) {
+    lua_newtable(thread);
     lua_newtable(thread);
     lua_pushstring(thread, mode);
     lua_setfield(thread, -2, "__mode");
     lua_setmetatable(thread, -2);
 }
 
+/// Answers where it stopped, and how many of the numbers from `from` to `to` whose userdata Lua has cleared it has put
+/// in `found`, at most `most`, each of which it marks with `mark`, so that it is found once. `found` has room for
+/// `most`, so that the scan allocates nothing and no step of the collector runs within it. Compiled, it costs about a
+/// nanosecond a number, as long as every number holds a userdata: a mark of another type would make the compiled loop
+/// leave at each.
+constexpr std::string_view scanSource = R"(
+    return function(identities, found, from, to, most, mark)
+        local count = 0
+        for number = from, to do
+            if identities[number] == nil then
+                count = count + 1
+                found[count] = number
+                identities[number] = mark
+                if count == most then return number + 1, count end
+            end
+        end
+        return to + 1, count
+    end
+)";
+
+/// The states whose letting go goes on in each frame.
+std::vector<Holdings*>& Live() {
+    static std::vector<Holdings*> live;
+    return live;
+}
+
 }  // namespace
 
+Holdings::Holdings(lua_State* lua) : lua(lua) {
+    static const bool ticking = [] {
+        Engine::Loop::Add(Engine::Phase::EndOfFrame, [] {
+            // By index: letting go may end a state.
+            for (std::size_t index = 0; index < Live().size(); ++index) Live()[index]->Settle();
+        });
+        return true;
+    }();
+    (void)ticking;
+    Live().push_back(this);
+}
+
+Holdings::~Holdings() { std::erase(Live(), this); }
+
 void Holdings::Start() {
-    for (int table = 0; table <= turns; ++table) {
-        NewWeakTable(lua, 0, "v");
-        identities[table] = luaL_ref(lua, LUA_REGISTRYINDEX);
-        slots[table].resize(1);
-    }
+    for (std::uint32_t turn = 0; turn < turns; ++turn) OpenChunk(lua, false);
     SetWeakness(lua, false);
-    NewWeakTable(lua, 0, "k");
-    waitingTable = luaL_ref(lua, LUA_REGISTRYINDEX);
+    openChunks[0] = OpenChunk(lua, true);
+    openChunks[1] = OpenChunk(lua, false);
+    lua_createtable(lua, static_cast<int>(mostFound), 0);
+    foundList = luaL_ref(lua, LUA_REGISTRYINDEX);
+    lua_newuserdata(lua, 0);
+    mark = luaL_ref(lua, LUA_REGISTRYINDEX);
     PushSentinel(lua);
     lua_pop(lua, 1);
+}
+
+/// A new table of identities, with weak values. Raises for want of memory.
+std::uint32_t Holdings::OpenChunk(lua_State* thread, bool prompt) {
+    if (freeChunks.empty()) chunks.emplace_back();
+    const std::uint32_t index = freeChunks.empty() ? static_cast<std::uint32_t>(chunks.size() - 1) : freeChunks.back();
+    Chunk fresh;
+    fresh.prompt = prompt;
+    fresh.numbered.reserve(index < turns ? 1 : chunkRoom + 1);
+    fresh.numbered.push_back(nullptr);
+    NewWeakTable(thread, "v");
+    fresh.reference = luaL_ref(thread, LUA_REGISTRYINDEX);
+    if (!freeChunks.empty()) freeChunks.pop_back();
+    chunks[index] = std::move(fresh);
+    return index;
 }
 
 /// An unreferenced userdata, whose finaliser runs once in every cycle, after the weak tables have lost what was freed,
@@ -49,159 +105,198 @@ int Holdings::OnCycle(lua_State* thread) {
     Holdings& self = **static_cast<Holdings**>(lua_touserdata(thread, 1));
     if (self.closing) return 0;
     ++self.cycles;
+    self.cycleEnded = true;
     try {
-        self.SetWeakness(thread, false);
-        self.Settle(thread);
-        // What is left waits for the next finalisers and cycles, so that no step pays for a large drop at once.
-        self.FreeIdentities(1024);
-        self.PushSentinel(thread);
-    } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, what was freed is let go of at the next cycle.
-    }
-    return 0;
-}
-
-void Holdings::PushFinaliser(lua_State* thread) {
-    lua_pushlightuserdata(thread, this);
-    lua_pushcclosure(thread, &OnFinalise, 1);
-}
-
-int Holdings::OnFinalise(lua_State* thread) {
-    auto& self = *static_cast<Holdings*>(lua_touserdata(thread, lua_upvalueindex(1)));
-    Box* box = Box::At(thread, 1);
-    if (!box || std::exchange(box->finalised, true)) return 0;  // The debug library may call it again.
-    ++self.visits;
-    const bool shared = box->kind == Box::Kind::Shared;
-    if (!self.closing && TableOf(box->identity) != 0) box->identity = self.MoveToFirst(box->identity);
-    const std::uint32_t identity = box->identity;
-    if (self.scriptFinalisers && !self.closing) {
-        // Were there no memory to note it, it would hold for good rather than let go too early.
-        try {
-            self.Wait(thread,
-                      {shared ? Engine::Handle{} : box->guard, shared ? box->OwnerPointer() : nullptr, identity});
-        } catch (...) {  // NOLINT(bugprone-empty-catch)
-            return 0;
+        for (std::uint32_t index = 0; index < self.chunks.size(); ++index) {
+            Chunk& chunk = self.chunks[index];
+            if (chunk.reference == LUA_NOREF || !chunk.weak) continue;
+            chunk.due = true;
+            if (!std::exchange(chunk.queued, true)) self.scanning.push_back(index);
         }
-        if (identity != 0) self.SetIdentity(thread, identity, 1);
-        return 0;
+        self.SetWeakness(thread, false);
+        self.Settle(thread, stepScan);  // Unless letting go is under way, which then does it.
+        self.PushSentinel(thread);
+    } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, what was freed is let go of later.
     }
-    box->released = true;
-    if (shared) {
-        // Brought back, it stands for nothing, as a destroyed object's does; a new one stands for the object.
-        std::shared_ptr<void>* const owner = std::exchange(box->OwnerPointer(), nullptr);
-        box->object = nullptr;
-        if (identity != 0 && !self.closing) self.Forget(identity);
-        delete owner;
-        return 0;
-    }
-    box->guard.Release(true);
-    if (identity == 0 || self.closing) return 0;
-    self.SetIdentity(thread, identity, 1);
-    try {
-        // The cycle in which it ran may already have been counted, and the next one loses it.
-        self.freed.push_back({identity, self.SlotOf(identity).generation, self.cycles + 2});
-    } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, the number is not used again.
-        return 0;
-    }
-    self.FreeIdentities(2);
     return 0;
 }
 
-/// The userdata on top waits, holding, until Lua frees it. Raises for want of memory, before it waits.
-void Holdings::Wait(lua_State* thread, const Waiting& entry) {
-    if (waiting.size() == waiting.capacity()) waiting.reserve(2 * waiting.size() + 16);
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, waitingTable);
-    lua_pushvalue(thread, -2);
-    lua_pushnumber(thread, static_cast<double>(waiting.size()));
-    lua_rawset(thread, -3);
-    lua_pop(thread, 1);
-    waiting.push_back(entry);
-    if (entry.identity != 0) SlotOf(entry.identity).waits = true;
-    ++waited;
+/// At the end of a cycle, once a script has a finaliser: only once what it has brought back is back under its number
+/// may a scan trust what it finds, so the scan is whole, and now.
+void Holdings::EndCycle(lua_State* thread) {
+    cycleEnded = false;
+    if (!scriptFinalisers) return;
+    Restore(thread);
+    for (std::uint32_t chunk = 0; chunk < chunks.size(); ++chunk) ScanWhole(thread, chunk);
 }
 
-void Holdings::SetIdentity(lua_State* thread, std::uint32_t identity, int slot) {
-    lua_pushvalue(thread, slot);
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[TableOf(identity)]);
-    lua_insert(thread, -2);
-    lua_rawseti(thread, -2, IndexOf(identity));
-    lua_pop(thread, 1);
-}
-
-void Holdings::FreeIdentities(std::size_t most) {
-    for (; most > 0 && freedStart < freed.size() && freed[freedStart].due <= cycles; --most) {
-        const Freed& entry = freed[freedStart++];
-        const Slot& slot = SlotOf(entry.identity);
-        if (slot.generation == entry.generation && !slot.waits) Forget(entry.identity);
+void Holdings::Settle(lua_State* thread, std::uint32_t budget) {
+    if (settling || closing) return;
+    settling = true;
+    const Engine::ScopeExit done([this] { settling = false; });
+    if (cycleEnded) EndCycle(thread);
+    // Scanning first, since a table that the scan has emptied costs each cycle until it goes. Until the end of the
+    // cycle, a number that a script's finaliser has cleared may yet be put back.
+    while (budget > 0 && !scanning.empty() && !scriptFinalisers) {
+        const std::uint32_t index = scanning.front();
+        const Scanning scanned = Scan(thread, index, budget);
+        if (scanned == Scanning::stuck) break;
+        if (scanned == Scanning::over) {
+            scanning.pop_front();
+            chunks[index].queued = false;
+        }
     }
-    if (freedStart == freed.size()) {
-        freed.clear();
-        freedStart = 0;
-    } else if (freedStart > 4096 && 2 * freedStart > freed.size()) {
-        freed.erase(freed.begin(), freed.begin() + static_cast<std::ptrdiff_t>(freedStart));
-        freedStart = 0;
+    ReleaseGone(budget);
+    MoveOld(thread, budget);
+}
+
+void Holdings::ScanWhole(lua_State* thread, std::uint32_t chunk) {
+    chunks[chunk].passing = false;
+    chunks[chunk].due = true;
+    std::uint32_t budget = UINT32_MAX;
+    while (Scan(thread, chunk, budget) == Scanning::more) budget = UINT32_MAX;
+}
+
+/// Scans a part of one table, from where its pass has got to. A pass begins only once a cycle in which the table was
+/// weak has ended since the last began, since only such a cycle clears numbers.
+Holdings::Scanning Holdings::Scan(lua_State* thread, std::uint32_t index, std::uint32_t& budget) {
+    Chunk& chunk = chunks[index];
+    if (chunk.reference == LUA_NOREF) return Scanning::over;
+    if (!chunk.passing) {
+        if (!chunk.due) return Scanning::over;
+        chunk.due = false;
+        chunk.passing = true;
+        chunk.scanned = 0;
+    }
+    const auto last = static_cast<std::uint32_t>(chunk.numbered.size() - 1);
+    if (chunk.scanned >= last) {
+        chunk.passing = false;
+        return chunk.due ? Scanning::more : Scanning::over;
+    }
+    const std::uint32_t most = std::clamp<std::uint32_t>(budget / foundCost, 1, mostFound);
+    if (budget == 0 || scanFunction == 0 || !lua_checkstack(thread, 8)) return Scanning::stuck;
+    const std::uint32_t from = chunk.scanned + 1, to = from - 1 + std::min(last - chunk.scanned, budget);
+
+    const int base = lua_gettop(thread);
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, scanFunction);
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, chunk.reference);
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, foundList);
+    lua_pushnumber(thread, from);
+    lua_pushnumber(thread, to);
+    lua_pushnumber(thread, most);
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, mark);
+    if (lua_pcall(thread, 6, 2, 0) != 0) {
+        lua_settop(thread, base);
+        return Scanning::stuck;
+    }
+    const auto next = static_cast<std::uint32_t>(lua_tonumber(thread, base + 1));
+    const int found = static_cast<int>(lua_tonumber(thread, base + 2));
+    // What was found needs its number no more, and a table whose numbers have all gone goes at once.
+    scanningChunk = index;
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, foundList);
+    for (int slot = 1; slot <= found; ++slot) {
+        lua_rawgeti(thread, -1, slot);
+        const auto number = static_cast<std::size_t>(lua_tonumber(thread, -1));
+        lua_pop(thread, 1);
+        Identity* identity = number < chunk.numbered.size() ? chunk.numbered[number] : nullptr;
+        if (!identity || !identity->inUse) continue;
+        Unplace(*identity);
+        gone.push_back({identity, identity->generation});
+    }
+    scanningChunk = UINT32_MAX;
+    lua_settop(thread, base);
+    budget -= std::min(budget, callCost + next - from + foundCost * static_cast<std::uint32_t>(found));
+    chunk.scanned = next - 1;
+    if (chunk.placed == 0 && index >= turns && !IsOpen(index)) {
+        Retire(index);
+        return Scanning::over;
+    }
+    return Scanning::more;
+}
+
+void Holdings::ReleaseGone(std::uint32_t& budget) {
+    // Letting go runs destructors, which may make userdata and find more gone.
+    for (; budget >= releaseCost && !gone.empty(); budget -= releaseCost) {
+        const Gone entry = gone.front();
+        gone.pop_front();
+        if (entry.identity->inUse && entry.identity->generation == entry.generation) Release(*entry.identity);
     }
 }
 
-/// A scene object's or a component's userdata, which the cycle whose finaliser this is has cleared from its table of
-/// turns, moves to the first table, which loses it in the next cycle and not only at that table's next turn. Answers
-/// its new number, or the old one for want of memory.
-std::uint32_t Holdings::MoveToFirst(std::uint32_t identity) {
-    std::uint32_t moved = 0;
+/// Its number is free again, its `key` is forgotten when the identity is used again, and what it held goes.
+void Holdings::Release(Identity& identity) {
+    ++visits;
+    Unplace(identity);
+    identity.inUse = false;
+    ++identity.generation;
+    std::exchange(identity.held, {}).Release(true);
     try {
-        moved = NewIdentity(0);
-    } catch (...) {  // NOLINT(bugprone-empty-catch)
-        return identity;
+        freeIdentities.push_back(&identity);
+    } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, the identity is not used again.
     }
-    const Key key = SlotOf(identity).key;
-    SlotOf(moved).key = key;
-    if (const auto found = known.find(key); found != known.end() && found->second == identity) found->second = moved;
-    Forget(identity);
-    return moved;
+    const std::shared_ptr<void> owner = std::move(identity.owner);  // Last: its destructor may come back here.
 }
 
-std::uint32_t Holdings::NewIdentity(int table) {
-    std::vector<std::uint32_t>& free = freeIdentities[table];
-    if (free.empty()) {
-        slots[table].emplace_back();
-        return static_cast<std::uint32_t>((slots[table].size() - 1) * (1 + turns) + table);
+/// Moves the scene objects' and components' values that Lua has kept for some cycles to the tables that take turns.
+void Holdings::MoveOld(lua_State* thread, std::uint32_t& budget) {
+    while (budget >= moveCost && !young.empty() && young.front().born + cyclesToMove <= cycles &&
+           lua_checkstack(thread, 4)) {
+        const Young entry = young.front();
+        young.pop_front();
+        Identity& identity = *entry.identity;
+        budget -= std::min(budget, foundCost);
+        if (!identity.inUse || identity.generation != entry.generation || identity.chunk < turns) continue;
+        budget -= std::min(budget, moveCost);
+        lua_rawgeti(thread, LUA_REGISTRYINDEX, chunks[identity.chunk].reference);
+        lua_rawgeti(thread, -1, static_cast<int>(identity.number));
+        const Box* box = Box::At(thread, -1);
+        if (box && box->identity == &identity && box->Current()) {
+            const std::uint32_t chunk = identity.chunk, number = identity.number;
+            lua_rawgeti(thread, LUA_REGISTRYINDEX, mark);
+            lua_rawseti(thread, -3, static_cast<int>(number));
+            Unplace(identity);
+            try {
+                Place(thread, identity, nextTurn, -1);
+            } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, it holds until the state closes.
+                identity.chunk = chunk;
+                identity.number = 0;
+            }
+            nextTurn = (nextTurn + 1) % turns;
+        }
+        lua_pop(thread, 2);
     }
-    const std::uint32_t identity = free.back();
-    free.pop_back();
-    return identity;
 }
 
-void Holdings::Forget(std::uint32_t identity) {
-    Slot& slot = SlotOf(identity);
-    // A userdata made for the object since stands for it now.
-    if (const auto found = known.find(slot.key); found != known.end() && found->second == identity) known.erase(found);
-    slot.key = {};
-    slot.waits = false;
-    ++slot.generation;
-    try {
-        freeIdentities[TableOf(identity)].push_back(identity);
-    } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, the number is not used again.
+/// Puts back under its number each userdata that a script's finaliser has brought back since its number was cleared.
+void Holdings::Restore(lua_State* thread) {
+    if (keptWeakly == 0 || !lua_checkstack(thread, 8)) return;
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, keptWeakly);
+    for (lua_pushnil(thread); lua_next(thread, -2) != 0;) {
+        lua_pop(thread, 1);
+        const Box* box = Box::At(thread, -1);
+        if (!box || !box->Current() || box->identity->number == 0) continue;
+        lua_rawgeti(thread, LUA_REGISTRYINDEX, chunks[box->identity->chunk].reference);
+        lua_rawgeti(thread, -1, static_cast<int>(box->identity->number));
+        const bool cleared = lua_isnil(thread, -1);
+        lua_pop(thread, 1);
+        if (cleared) {
+            lua_pushvalue(thread, -2);
+            lua_rawseti(thread, -2, static_cast<int>(box->identity->number));
+        }
+        lua_pop(thread, 1);
     }
+    lua_pop(thread, 1);
 }
 
-void Holdings::Collect(lua_State* thread) {
-    const std::uint64_t before = waited;
-    SetWeakness(thread, true);
-    lua_gc(thread, LUA_GCCOLLECT, 0);
-    if (waited != before) {  // What waits is let go of by the cycle after.
-        SetWeakness(thread, true);
-        lua_gc(thread, LUA_GCCOLLECT, 0);
-    }
-    SetWeakness(thread, false);
-    FreeIdentities(freed.size());
-}
-
-/// Sets the mode of each table of identities, for the cycle to come: weak values for all, or for the first and the one
-/// whose turn it is. Allocates nothing.
+/// Sets the mode of each table that takes turns, for the cycle to come: weak values for all, or for the one whose turn
+/// it is. Allocates nothing.
 void Holdings::SetWeakness(lua_State* thread, bool allWeak) {
-    for (int table = 0; table <= turns; ++table) {
-        lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[table]);
+    for (std::uint32_t turn = 0; turn < turns; ++turn) {
+        Chunk& chunk = chunks[turn];
+        chunk.weak = allWeak || turn == cycles % turns;
+        lua_rawgeti(thread, LUA_REGISTRYINDEX, chunk.reference);
         lua_getmetatable(thread, -1);
-        if (allWeak || table == 0 || static_cast<std::uint64_t>(table - 1) == cycles % turns)
+        if (chunk.weak)
             lua_pushliteral(thread, "v");
         else
             lua_pushnil(thread);
@@ -210,7 +305,147 @@ void Holdings::SetWeakness(lua_State* thread, bool allWeak) {
     }
 }
 
+/// An identity for `key`, which `known` finds from now on.
+Identity& Holdings::NewIdentity(const Key& key) {
+    Identity*& entry = known[key];
+    // The one that stood for the same object before costs the map nothing; `freeIdentities` passes over it.
+    if (entry && !entry->inUse) return *entry;
+    while (!freeIdentities.empty() && freeIdentities.back()->inUse) freeIdentities.pop_back();
+    if (freeIdentities.empty()) {
+        try {
+            entry = &pool.emplace_back();
+        } catch (...) {
+            if (!entry) known.erase(key);
+            throw;
+        }
+    } else {
+        Identity* identity = freeIdentities.back();
+        freeIdentities.pop_back();
+        // What it stood for before is forgotten now, rather than when it was let go of.
+        if (identity->key != key) {
+            if (const auto found = known.find(identity->key); found != known.end() && found->second == identity)
+                known.erase(found);
+        }
+        entry = identity;
+    }
+    entry->key = key;
+    return *entry;
+}
+
+/// Gives the identity a number in that table, under which lies the value in `slot`. Raises for want of memory, before
+/// anything changes.
+void Holdings::Place(lua_State* thread, Identity& identity, std::uint32_t index, int slot) {
+    Chunk& chunk = chunks[index];
+    std::uint32_t number = 0;
+    const bool appended = chunk.freeNumbers.empty();
+    if (appended) {
+        chunk.numbered.push_back(&identity);
+        number = static_cast<std::uint32_t>(chunk.numbered.size() - 1);
+    } else {
+        number = chunk.freeNumbers.back();
+        chunk.freeNumbers.pop_back();
+        chunk.numbered[number] = &identity;
+    }
+    const int top = lua_gettop(thread);
+    try {
+        lua_pushvalue(thread, slot);
+        lua_rawgeti(thread, LUA_REGISTRYINDEX, chunk.reference);
+        lua_insert(thread, -2);
+        lua_rawseti(thread, -2, static_cast<int>(number));
+    } catch (...) {  // A Lua error: the table could not grow.
+        lua_settop(thread, top);
+        if (appended) {
+            chunk.numbered.pop_back();
+        } else {
+            chunk.numbered[number] = nullptr;
+            chunk.freeNumbers.push_back(number);  // It was taken from there just now, so there is room.
+        }
+        throw;
+    }
+    lua_pop(thread, 1);
+    ++chunk.placed;
+    identity.chunk = index;
+    identity.number = number;
+}
+
+/// Frees its number; a table of new values goes once it has none left and new values go elsewhere.
+void Holdings::Unplace(Identity& identity) {
+    if (identity.number == 0) return;
+    Chunk& chunk = chunks[identity.chunk];
+    chunk.numbered[identity.number] = nullptr;
+    try {
+        chunk.freeNumbers.push_back(identity.number);
+    } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, the number is not used again.
+    }
+    identity.number = 0;
+    if (--chunk.placed == 0 && scanningChunk != identity.chunk) Retire(identity.chunk);
+}
+
+/// A table of new values that has none left goes, unless new values still go there: a cycle clears a weak table at a
+/// cost for each number it has room for.
+void Holdings::Retire(std::uint32_t index) {
+    Chunk& chunk = chunks[index];
+    if (chunk.placed > 0 || index < turns || IsOpen(index) || closing || chunk.reference == LUA_NOREF) return;
+    luaL_unref(lua, LUA_REGISTRYINDEX, chunk.reference);
+    chunk = Chunk{};
+    try {
+        freeChunks.push_back(index);
+    } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, the slot is not used again.
+    }
+}
+
+void Holdings::Collect(lua_State* thread) {
+    SetWeakness(thread, true);
+    lua_gc(thread, LUA_GCCOLLECT, 0);
+    if (settling) return;  // Within letting go, which goes on with it.
+    settling = true;
+    const Engine::ScopeExit done([&] { settling = false; });
+    if (cycleEnded) EndCycle(thread);
+    // Scene objects and components are found by the steps after, a part at a time.
+    if (!scriptFinalisers) {
+        for (std::uint32_t index = 0; index < chunks.size(); ++index) {
+            Chunk& chunk = chunks[index];
+            if (chunk.reference == LUA_NOREF) continue;
+            if (chunk.prompt) {
+                ScanWhole(thread, index);
+            } else {
+                chunk.due = true;
+                if (!std::exchange(chunk.queued, true)) scanning.push_back(index);
+            }
+        }
+    }
+    // What scene objects and components held waits for the steps after, a part at a time.
+    std::deque<Gone> later;
+    while (!gone.empty()) {
+        const Gone entry = gone.front();
+        gone.pop_front();
+        if (entry.identity->deferred)
+            later.push_back(entry);
+        else if (entry.identity->inUse && entry.identity->generation == entry.generation)
+            Release(*entry.identity);
+    }
+    gone.swap(later);
+}
+
 void Holdings::OverCollectGarbage() {
+    // With the libraries, whose compiler it wants: compiled now, rather than within a step of the collector, which
+    // would wait for the compiler.
+    if (luaL_loadbuffer(lua, scanSource.data(), scanSource.size(), "=identities") != 0) lua_error(lua);
+    lua_call(lua, 0, 1);
+    static constexpr std::string_view warming = R"(
+        local scan, mark = ...
+        local identities, found = {}, {}
+        for round = 1, 8 do
+            for number = 1, 2048 do identities[number] = number % 7 ~= 0 and mark or nil end
+            scan(identities, found, 1, 2048, round % 2 == 0 and 1024 or 16, mark)
+        end
+    )";
+    if (luaL_loadbuffer(lua, warming.data(), warming.size(), "=warming") != 0) lua_error(lua);
+    lua_pushvalue(lua, -2);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, mark);
+    lua_call(lua, 2, 0);
+    scanFunction = luaL_ref(lua, LUA_REGISTRYINDEX);
+
     lua_pushlightuserdata(lua, this);
     lua_getglobal(lua, "collectgarbage");
     lua_pushcclosure(lua, &CollectGarbage, 2);
@@ -241,8 +476,28 @@ void Holdings::OverCollectGarbage() {
     lua_call(lua, 6, 0);
 }
 
+/// From now on, each value is also a weak key, which keeps one that a finaliser brings back.
 int Holdings::OnScriptFinaliser(lua_State* thread) {
-    static_cast<Holdings*>(lua_touserdata(thread, lua_upvalueindex(1)))->scriptFinalisers = true;
+    auto& self = *static_cast<Holdings*>(lua_touserdata(thread, lua_upvalueindex(1)));
+    if (self.scriptFinalisers) return 0;
+    NewWeakTable(thread, "k");
+    lua_pushvalue(thread, -1);
+    self.keptWeakly = luaL_ref(thread, LUA_REGISTRYINDEX);
+    for (const Chunk& chunk : self.chunks) {
+        if (chunk.reference == LUA_NOREF) continue;
+        lua_rawgeti(thread, LUA_REGISTRYINDEX, chunk.reference);
+        for (lua_pushnil(thread); lua_next(thread, -2) != 0;) {
+            if (Box::At(thread, -1)) {
+                lua_pushboolean(thread, 1);
+                lua_rawset(thread, -5);
+            } else {
+                lua_pop(thread, 1);
+            }
+        }
+        lua_pop(thread, 1);
+    }
+    lua_pop(thread, 1);
+    self.scriptFinalisers = true;
     return 0;
 }
 
@@ -263,88 +518,65 @@ int Holdings::CollectGarbage(lua_State* thread) {
 
 bool Holdings::PushKnown(lua_State* thread, const Engine::Type& type, void* object) {
     const auto found = known.find({&type, object});
-    if (found == known.end()) return false;
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, identities[TableOf(found->second)]);
-    lua_rawgeti(thread, -1, IndexOf(found->second));
+    if (found == known.end() || !found->second || !found->second->inUse || found->second->number == 0) return false;
+    Identity& identity = *found->second;
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, chunks[identity.chunk].reference);
+    lua_rawgeti(thread, -1, static_cast<int>(identity.number));
     lua_remove(thread, -2);
     // The address may be that of an object destroyed earlier.
-    auto* box = static_cast<Box*>(lua_touserdata(thread, -1));
-    if (!box || !box->Object()) {
-        lua_pop(thread, 1);
-        return false;
-    }
-    // Found again after its finaliser let go, it holds once more.
-    if (box->released) {
-        Wait(thread, {box->guard, nullptr, box->identity});
-        box->released = false;
-        box->guard.Hold(true);
-    }
-    return true;
-}
-
-void Holdings::Remember(lua_State* thread, Box& box) {
-    // First, so that the finaliser lets go of it whatever fails after.
-    if (box.kind == Box::Kind::Borrowed && box.guard.id != 0) box.guard.Hold(true);
-    const Key key{box.type, box.object};
-    const auto found = known.find(key);
-    std::uint32_t identity = 0;
-    if (!box.Holds() && found != known.end()) {
-        identity = found->second;  // One that holds nothing stands for a process-wide object, which keeps its number.
-    } else {
-        const bool inTurns = box.kind == Box::Kind::Borrowed && (box.type->IsA(Engine::TypeOf<Engine::SceneObject>()) ||
-                                                                 box.type->IsA(Engine::TypeOf<Engine::Component>()));
-        identity = NewIdentity(inTurns ? 1 + static_cast<int>(turnsTaken++ % turns) : 0);
-    }
-    SlotOf(identity).key = key;
-    SlotOf(identity).waits = false;
-    known[key] = identity;
-    box.identity = identity;
-    SetIdentity(thread, identity, -1);
-}
-
-void Holdings::Settle(lua_State* thread) {
-    if (settling || waiting.empty() || !lua_checkstack(thread, 8)) return;
-    settling = true;
-    const Engine::ScopeExit done([this] { settling = false; });
-
-    // Those still in the table move to a new one, so that the walk never passes over what has gone, and go back under
-    // their numbers, which the cycle has cleared. Making it may run a step of the collector, whose finalisers add to
-    // the old one; walking and setting run none.
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, waitingTable);
-    NewWeakTable(thread, static_cast<int>(waiting.size()), "k");
-    std::vector<Waiting> kept;
-    kept.reserve(waiting.size());
-    std::vector<bool> stays(waiting.size());
-    visits += waiting.size();
-    for (lua_pushnil(thread); lua_next(thread, -3) != 0; lua_pop(thread, 1)) {
-        const auto index = static_cast<std::size_t>(lua_tonumber(thread, -1));
-        stays[index] = true;
-        lua_pushvalue(thread, -2);
-        lua_pushnumber(thread, static_cast<double>(kept.size()));
-        lua_rawset(thread, -5);
-        if (const std::uint32_t identity = waiting[index].identity; identity != 0) SetIdentity(thread, identity, -2);
-        kept.push_back(waiting[index]);
-    }
-    lua_rawseti(thread, LUA_REGISTRYINDEX, waitingTable);
+    const Box* box = Box::At(thread, -1);
+    if (box && box->identity == &identity && box->Current() && box->Object()) return true;
     lua_pop(thread, 1);
-
-    // Letting go runs destructors, which may make userdata, or end in finalisers and this again.
-    const std::vector<Waiting> all = std::exchange(waiting, std::move(kept));
-    settling = false;
-    for (std::size_t index = 0; index < all.size(); ++index) {
-        if (stays[index]) continue;
-        if (all[index].identity != 0) Forget(all[index].identity);
-        Release(all[index]);
-    }
+    // Freed, unless a script's finaliser has it, which the end of the cycle finds.
+    if (!box && !scriptFinalisers) Release(identity);
+    return false;
 }
 
-void Holdings::Release(const Waiting& entry) {
-    entry.object.Release(true);
-    delete entry.owner;
+void Holdings::Remember(lua_State* thread, Box& box, std::shared_ptr<void> owner) {
+    const bool deferred = box.kind == Box::Kind::Borrowed && (box.type->IsA(Engine::TypeOf<Engine::SceneObject>()) ||
+                                                              box.type->IsA(Engine::TypeOf<Engine::Component>()));
+    Identity& identity = NewIdentity({box.type, box.object});
+    try {
+        std::uint32_t& open = openChunks[deferred ? 1 : 0];
+        if (chunks[open].numbered.size() > chunkRoom && chunks[open].freeNumbers.empty()) {
+            const std::uint32_t full = open;
+            open = OpenChunk(thread, !deferred);
+            Retire(full);  // If its last value has gone meanwhile.
+        }
+        Place(thread, identity, open, -1);
+    } catch (...) {
+        try {
+            freeIdentities.push_back(&identity);
+        } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, the identity is not used again.
+        }
+        throw;
+    }
+    identity.inUse = true;
+    identity.owner = std::move(owner);
+    identity.deferred = deferred;
+    if (box.kind == Box::Kind::Borrowed && box.guard.id != 0) {
+        identity.held = box.guard;
+        identity.held.Hold(true);
+    }
+    box.identity = &identity;
+    box.generation = identity.generation;
+    try {
+        if (identity.deferred) young.push_back({&identity, identity.generation, cycles});
+        if (scriptFinalisers) {
+            lua_rawgeti(thread, LUA_REGISTRYINDEX, keptWeakly);
+            lua_pushvalue(thread, -2);
+            lua_pushboolean(thread, 1);
+            lua_rawset(thread, -3);
+            lua_pop(thread, 1);
+        }
+    } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, it stays where it is.
+    }
+    Settle(thread, valueScan);
 }
 
 void Holdings::ReleaseAll() {
-    for (const Waiting& entry : std::exchange(waiting, {})) Release(entry);
+    for (Identity& identity : pool)
+        if (identity.inUse) Release(identity);
     known.clear();
 }
 

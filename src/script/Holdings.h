@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -9,62 +10,65 @@
 
 #include "engine/types/Object.h"
 #include "engine/types/Type.h"
+#include "script/Box.h"
 
 namespace Script {
 
-struct Box;
-
 /// The userdata of one Lua state that stand for native objects, and what they hold. One native object is one userdata
-/// while Lua keeps it: each lies in a table of identities, under a small whole number, found from the object through a
-/// map (see `turns`). One that holds (an engine object among its holders, or a share of a native object) has a
-/// finaliser, which lets go of what it held in the cycle in which Lua found it unreachable, so that a cycle costs in
-/// proportion to what was freed, spread over the collector's steps as its finalisers are: within two cycles of the
-/// drop, the one in progress included, and within five for a scene object or a component; a full collection lets go
-/// of all at once, in one cycle.
+/// while Lua keeps it: each lies in a table of identities under a small whole number, found from the object through a
+/// map. What a userdata holds (an engine object among its holders, or a share of a native object) is kept here, in
+/// its `Identity`, and not in the userdata, which has no finaliser: Lua frees it as it frees a table, in a cycle that
+/// finds it unreachable, and clears its number in the same step. A scan of the numbers, which Lua runs compiled, finds
+/// those cleared, and what they held is let go of a part at a time: in the collector's steps, in each frame, as values
+/// are made, and at the end of each cycle.
 ///
-/// Lua runs a userdata's finaliser only once, and a weak table then loses it, even if something still reaches it: a
-/// key of a script's weak-keyed table, which Lua keeps until the next cycle, or what a script's own finaliser brought
-/// back. So a finaliser puts an engine object's userdata back, in the first table, until the next cycle, and one that
-/// is fetched again meanwhile holds once more, until Lua frees it. And once a script has given a userdata a finaliser
-/// of its own, which may bring anything back, finalisers let go of nothing themselves: each userdata waits, holding, in
-/// a table with weak keys until Lua frees it, which each cycle looks at (and a full collection then runs a second cycle
-/// where the first finalised any). Main thread only.
+/// A cycle clears the tables with weak values in one step, at a cost for each number that they have room for. So a
+/// new value lies in a small table of its own time, which has weak values in every cycle and goes once all of its
+/// values have, and so do assets, which are freed once nothing holds them, shared objects, whose memory Lua does not
+/// see, and process-wide objects. A scene object's or a component's value that Lua has kept for three cycles moves to
+/// one of the tables that take turns at having weak values, one in each cycle, and waits for its turn once dropped:
+/// scripts keep many of those, and nothing counts on their holders (the scene reaches them anyway). A full collection
+/// makes them all weak, lets go at once of what the others held, and of what scene objects and components held over
+/// the steps and frames after.
+///
+/// Lua clears a userdata from a weak table also when a script's own finaliser reaches it, and may bring it back. So
+/// once a script has given a userdata a finaliser (`newproxy`, `debug.setmetatable`), each value is also a key of a
+/// weak-keyed table, which keeps what is brought back: at the end of each cycle, those are put back under their
+/// numbers, and only then are the numbers scanned, all of them. Main thread only.
 class Holdings {
 public:
-    explicit Holdings(lua_State* lua) : lua(lua) {}
+    explicit Holdings(lua_State* lua);
+    ~Holdings();
     Holdings(const Holdings&) = delete;
     Holdings& operator=(const Holdings&) = delete;
 
     /// Once, before any userdata is made.
     void Start();
 
-    /// The finaliser of the metatable of a userdata that holds (see `Box::Holds`).
-    void PushFinaliser(lua_State* thread);
-
     /// Pushes the userdata that stands for `object` as `type`, if there is one that is alive, and answers whether it
     /// did.
     bool PushKnown(lua_State* thread, const Engine::Type& type, void* object);
 
-    /// Makes the box on top, whose metatable is set, the one that `PushKnown` finds, and counts what it holds:
-    /// its engine object among the object's holders; a shared object's box owns the pointer to its share.
-    void Remember(lua_State* thread, Box& box);
+    /// Makes the box on top, whose metatable is set, the one that `PushKnown` finds, and keeps what it holds: its
+    /// engine object among the object's holders, or the share `owner` of a shared object.
+    void Remember(lua_State* thread, Box& box, std::shared_ptr<void> owner = nullptr);
 
     /// A full collection, after which nothing unreachable holds. Raises what a finaliser raises, as a Lua error.
     void Collect(lua_State* thread);
 
-    /// After the base library: makes its `collectgarbage` collect in full as `Collect` does, and leaves the rest, and
-    /// notes when a script gives a userdata a finaliser (`newproxy`, `debug.setmetatable`).
+    /// After the standard libraries: makes the base library's `collectgarbage` collect in full as `Collect` does, and
+    /// leaves the rest, and notes when a script gives a userdata a finaliser (`newproxy`, `debug.setmetatable`). Until
+    /// then, nothing is let go of.
     void OverCollectGarbage();
 
-    /// Lets go of what the waiting userdata held that Lua has freed since.
-    /// Safe inside a finaliser, and from the destructors that letting go runs.
-    void Settle() { Settle(lua); }
-    void Settle(lua_State* thread);
+    /// Lets go of some of what the userdata that Lua has freed held, and moves some that Lua keeps. Safe inside a
+    /// finaliser, and from the destructors that letting go runs.
+    void Settle() { Settle(lua, stepScan); }
 
     /// How many collection cycles have ended.
     std::uint64_t Cycles() const { return cycles; }
 
-    /// How many userdata letting go has looked at, in all: the work that it costs.
+    /// How many identities have been let go of, in all: the work that letting go costs beside the scan.
     std::uint64_t Visits() const { return visits; }
 
     /// Before the state is closed, and after, when no userdata is left.
@@ -80,64 +84,82 @@ private:
         }
     };
 
-    /// What each number stands for.
-    struct Slot {
-        Key key;
-        bool waits = false;            ///< Its userdata waits (see `waiting`).
-        std::uint32_t generation = 0;  ///< How many times the number has been freed.
-    };
-
-    /// A number whose userdata was finalised, free once a cycle has ended since.
-    struct Freed {
-        std::uint32_t identity;
+    /// An identity found cleared, to be let go of if it is still the same.
+    struct Gone {
+        Identity* identity;
         std::uint32_t generation;
-        std::uint64_t due;  ///< The count of cycles by which its userdata is surely gone from its table.
     };
 
-    /// What a userdata that waits holds.
-    struct Waiting {
-        Engine::Handle object;
-        std::shared_ptr<void>* owner = nullptr;
-        std::uint32_t identity = 0;
+    /// A scene object's or a component's identity in the first table, and when it was made.
+    struct Young {
+        Identity* identity;
+        std::uint32_t generation;
+        std::uint64_t born;
     };
+
+    /// A table of identities. The first `turns` take turns at having weak values; the rest have them always, and
+    /// `chunkRoom` numbers at most.
+    struct Chunk {
+        int reference = LUA_NOREF;        ///< In the registry.
+        std::vector<Identity*> numbered;  ///< By number, from 1; the first null.
+        std::vector<std::uint32_t> freeNumbers;
+        std::uint32_t placed = 0;
+        bool weak = true;           ///< In the cycle under way.
+        bool prompt = false;        ///< Of values other than scene objects' and components', scanned whole in full.
+        bool due = false;           ///< A cycle in which it was weak has ended since its last pass began.
+        bool passing = false;       ///< A pass is under way.
+        bool queued = false;        ///< In `scanning`.
+        std::uint32_t scanned = 0;  ///< The number up to which the pass under way has scanned.
+    };
+
+    enum class Scanning { more, over, stuck };
+
+    static constexpr std::uint32_t turns = 4, chunkRoom = 1024;
+
+    // What one frame, step or new value may cost, in scanned numbers: a scan costs about a nanosecond a number, and
+    // finding, letting go of or moving one value some tens.
+    static constexpr std::uint32_t stepScan = 16384, valueScan = 256, mostFound = 1024;
+    static constexpr std::uint32_t callCost = 3072, foundCost = 32, releaseCost = 32, moveCost = 128;
+    static constexpr std::uint64_t cyclesToMove = 8;
 
     static int OnCycle(lua_State* thread);
-    static int OnFinalise(lua_State* thread);
     static int CollectGarbage(lua_State* thread);
-    void PushSentinel(lua_State* thread);
     static int OnScriptFinaliser(lua_State* thread);
-    void Wait(lua_State* thread, const Waiting& entry);
-    void Release(const Waiting& entry);
-    void SetIdentity(lua_State* thread, std::uint32_t identity, int slot);
-    void FreeIdentities(std::size_t most);
-    std::uint32_t NewIdentity(int table);
-    std::uint32_t MoveToFirst(std::uint32_t identity);
-    void Forget(std::uint32_t identity);
+    void PushSentinel(lua_State* thread);
+    void Settle(lua_State* thread, std::uint32_t budget);
+    void EndCycle(lua_State* thread);
+    Scanning Scan(lua_State* thread, std::uint32_t chunk, std::uint32_t& budget);
+    void ScanWhole(lua_State* thread, std::uint32_t chunk);
+    void ReleaseGone(std::uint32_t& budget);
+    void Release(Identity& identity);
+    void MoveOld(lua_State* thread, std::uint32_t& budget);
+    void Restore(lua_State* thread);
+    void SetWeakness(lua_State* thread, bool allWeak);
+    Identity& NewIdentity(const Key& key);
+    std::uint32_t OpenChunk(lua_State* thread, bool prompt);
+    void Place(lua_State* thread, Identity& identity, std::uint32_t chunk, int slot);
+    void Unplace(Identity& identity);
+    void Retire(std::uint32_t chunk);
 
     lua_State* const lua;
-    // Each number is an index from 1 on, times the number of tables, plus its table, which Lua keeps as an array. A
-    // cycle clears all of a table with weak values in one step. Scene objects and components, whose holders nothing
-    // counts on (the scene reaches them anyway) and of which scripts may keep many, lie in the tables that take turns
-    // at having weak values, one in each cycle, and keep their userdata until their turn. The first has weak values in
-    // every cycle: there lie assets, which are freed once nothing holds them, shared objects, whose memory Lua does not
-    // see, and process-wide objects. A full collection makes them all weak.
-    static constexpr int turns = 4;
-    static int TableOf(std::uint32_t identity) { return static_cast<int>(identity % (1 + turns)); }
-    static int IndexOf(std::uint32_t identity) { return static_cast<int>(identity / (1 + turns)); }
-    Slot& SlotOf(std::uint32_t identity) { return slots[TableOf(identity)][IndexOf(identity)]; }
-    void SetWeakness(lua_State* thread, bool allWeak);
-
-    int identities[1 + turns] = {};  ///< In the registry: from each index to its userdata.
-    std::unordered_map<Key, std::uint32_t, HashKey> known;
-    std::vector<Slot> slots[1 + turns];  ///< Of each table, by index, from 1.
-    std::vector<std::uint32_t> freeIdentities[1 + turns];
-    std::uint32_t turnsTaken = 0;  ///< By the new numbers of scene objects and components.
-    std::vector<Freed> freed;      ///< In the order of their finalisers.
-    std::size_t freedStart = 0;    ///< Those before it are free already.
-    int waitingTable = 0;          ///< In the registry: waiting userdata to their index in `waiting`, with weak keys.
-    std::vector<Waiting> waiting;
-    std::uint64_t waited = 0;  ///< How many userdata have begun to wait.
+    std::vector<Chunk> chunks;
+    std::vector<std::uint32_t> freeChunks;
+    std::uint32_t openChunks[2] = {};  ///< Where new values go, and new scene objects' and components'.
+    bool IsOpen(std::uint32_t chunk) const { return chunk == openChunks[0] || chunk == openChunks[1]; }
+    std::uint32_t scanningChunk = UINT32_MAX;  ///< Whose scan is under way, which does not go until it ends.
+    std::deque<std::uint32_t> scanning;        ///< The tables that are due for a pass, or in one.
+    std::deque<Identity> pool;
+    std::vector<Identity*> freeIdentities;
+    std::deque<Young> young;  ///< In the order they were made.
+    std::uint32_t nextTurn = 0;
+    int scanFunction = 0;  ///< In the registry.
+    int foundList = 0;     ///< In the registry: the room of the scan, for `mostFound` numbers.
+    int mark = 0;          ///< In the registry: a userdata that stands under each number found cleared.
+    int keptWeakly = 0;    ///< In the registry, once a script has a finaliser: each value, as a key.
+    std::unordered_map<Key, Identity*, HashKey> known;
+    std::deque<Gone> gone;
     bool scriptFinalisers = false;
+    bool cycleEnded = false;  ///< And `EndCycle` is still to run.
     std::uint64_t cycles = 0;
     std::uint64_t visits = 0;
     bool settling = false;

@@ -116,12 +116,10 @@ void LuaStack::PushBorrowed(const Type& type, void* object, Engine::Handle guard
 void LuaStack::PushShared(const Type& type, std::shared_ptr<void> object) {
     Holdings& holdings = interpreter.holdings;
     if (holdings.PushKnown(lua, type, object.get())) return;
-    auto owner = std::make_unique<std::shared_ptr<void>>(std::move(object));
-    Box& box = Box::Push(lua, type, Box::Kind::Shared, sizeof(std::shared_ptr<void>*));
-    box.object = owner->get();
-    new (box.Payload()) std::shared_ptr<void>*(owner.release());  // Until `Holdings` lets go of the box.
+    Box& box = Box::Push(lua, type, Box::Kind::Shared, 0);
+    box.object = object.get();
     interpreter.binder.SetMetatable(lua, box);
-    holdings.Remember(lua, box);
+    holdings.Remember(lua, box, std::move(object));
 }
 
 void LuaStack::PushPart(const Type& type, void* part, int ownerSlot) {

@@ -201,6 +201,7 @@ bool State::StepGarbage(std::size_t kilobytes) {
     });
     const double amount = static_cast<double>(std::min<std::size_t>(kilobytes, std::size_t(1) << 30));
     frame.Call([amount](Stack& stack) { Engine::Push(stack, amount); }, noResults);
+    interpreter->holdings.Settle();  // The letting go that the collector's steps pay for.
     return true;
 }
 

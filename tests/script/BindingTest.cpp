@@ -265,8 +265,9 @@ TEST_F(BindingTest, AScriptValueHoldsItsObjectUntilLuaFreesIt) {
 
 }  // namespace
 
-// Letting go of what freed values held must not walk every value still held: a cycle that frees ten, shared values
-// and engine objects, looks at those ten and at no more beside ten thousand held ones than beside ten.
+// Letting go of what freed values held must not touch every value still held: a collection that frees ten, shared
+// values and engine objects, lets go of those ten, the shared ones at once and the rest in the steps after, and of no
+// more beside ten thousand held ones than beside ten.
 TEST_F(BindingTest, LettingGoCostsWhatWasFreedNotWhatIsHeld) {
     SceneObject& town = SceneObject::Create("town");
     for (const int held : {5, 5'000}) {
@@ -278,6 +279,8 @@ TEST_F(BindingTest, LettingGoCostsWhatWasFreedNotWhatIsHeld) {
         const std::uint64_t before = State().SettlingVisits();
         Lua("for i = 1, 5 do local cat, part = Pets.Cat.New('freed'), kept[i].transform end");
         State().CollectGarbage();
+        EXPECT_GE(State().SettlingVisits() - before, 5u) << held;
+        for (int step = 0; step < 8; ++step) State().StepGarbage(0);
         const std::uint64_t visits = State().SettlingVisits() - before;
         EXPECT_GE(visits, 10u) << held;
         EXPECT_LE(visits, 20u) << held;
@@ -331,8 +334,9 @@ TEST_F(BindingTest, AFullCollectionRunsOnceAndLetsGo) {
     }
 }
 
-// An object's value kept only as a key of a script's weak-keyed table stays the one that a fetch gives while the key
-// is there, and one fetched again then holds its object as long as it is kept.
+// An object's value kept only as a key of a script's weak-keyed table goes, with the key, in the cycle that finds it
+// unreachable; while the key is there, it is the one that a fetch gives, and one taken back from the table holds its
+// object as long as it is kept.
 TEST_F(BindingTest, AValueKeptOnlyAsAWeakKeyIsTheObjectsValue) {
     const std::function<Object&()> kinds[] = {
         []() -> Object& { return SceneObject::Create("kept"); },
@@ -346,6 +350,7 @@ TEST_F(BindingTest, AValueKeptOnlyAsAWeakKeyIsTheObjectsValue) {
         const Script::Values finding = Lua("return function(object) return weak[object] ~= nil end");
         const auto keep = keeping.front().As<Script::Function>(), found = finding.front().As<Script::Function>();
         for (Object* object : objects) keep(object);
+        Lua("anchor = next(weak)");
         for (int cycle = 0; cycle < 4; ++cycle) {
             const std::uint64_t start = State().CollectionCycles();
             while (State().CollectionCycles() == start) State().StepGarbage(64);
@@ -354,7 +359,8 @@ TEST_F(BindingTest, AValueKeptOnlyAsAWeakKeyIsTheObjectsValue) {
             int fetched = 0;
             for (Object* object : objects) fetched += found.Call<bool>(object);
             EXPECT_EQ(fetched, present) << objects.front()->GetName() << " cycle " << cycle;
-            if (cycle == 0 && present > 0) Lua("again = next(weak)");
+            EXPECT_EQ(present, 1) << objects.front()->GetName() << " cycle " << cycle;
+            if (cycle == 0) Lua("again, anchor = next(weak), nil");
         }
         // The one taken back from the table, and fetched since, is kept, as the fetch gives it.
         const auto again =
