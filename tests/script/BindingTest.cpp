@@ -265,6 +265,21 @@ TEST_F(BindingTest, AScriptValueHoldsItsObjectUntilLuaFreesIt) {
 
 }  // namespace
 
+// No value of the binding has a finaliser, which would cost each cycle of the collector a walk of all that die.
+TEST_F(BindingTest, NoValueHasAFinaliser) {
+    SetGlobal("object", &SceneObject::Create("plain"));
+    EXPECT_EQ(Eval<int>(R"(
+        (function()
+            local found = 0
+            for _, value in ipairs({object, object.transform, Pets.Cat.New("plain"), Engine.Vec3.New(1, 2, 3)}) do
+                if debug.getmetatable(value).__gc ~= nil then found = found + 1 end
+            end
+            return found
+        end)()
+    )"),
+              0);
+}
+
 // Letting go of what freed values held must not touch every value still held: a collection that frees ten, shared
 // values and engine objects, lets go of those ten, the shared ones at once and the rest in the steps after, and of no
 // more beside ten thousand held ones than beside ten.
