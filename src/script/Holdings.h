@@ -24,8 +24,9 @@ namespace Script {
 ///
 /// A cycle clears the tables with weak values in one step, at a cost for each number that they have room for. So a
 /// new value lies in a small table of its own time, which has weak values in every cycle and goes once all of its
-/// values have, and so do assets, which are freed once nothing holds them, shared objects, whose memory Lua does not
-/// see, and process-wide objects. A scene object's or a component's value that Lua has kept for three cycles moves to
+/// values have; so do the values of assets, which are freed once nothing holds them, of shared objects, whose memory
+/// Lua does not see, and of process-wide objects, in tables apart, which a full collection scans whole. A scene
+/// object's or a component's value that Lua has kept for eight cycles moves to
 /// one of the tables that take turns at having weak values, one in each cycle, and waits for its turn once dropped:
 /// scripts keep many of those, and nothing counts on their holders (the scene reaches them anyway). A full collection
 /// makes them all weak, lets go at once of what the others held, and of what scene objects and components held over
@@ -34,7 +35,9 @@ namespace Script {
 /// Lua clears a userdata from a weak table also when a script's own finaliser reaches it, and may bring it back. So
 /// once a script has given a userdata a finaliser (`newproxy`, `debug.setmetatable`), each value is also a key of a
 /// weak-keyed table, which keeps what is brought back: at the end of each cycle, those are put back under their
-/// numbers, and only then are the numbers scanned, all of them. Main thread only.
+/// numbers, and only then are the numbers scanned, all of them. A userdata that comes back after its identity was let
+/// go of (as Lua allows through the debug library) reaches its engine object without holding it, and stands for
+/// nothing if it shared one. Main thread only.
 class Holdings {
 public:
     explicit Holdings(lua_State* lua);
