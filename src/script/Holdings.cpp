@@ -114,7 +114,7 @@ int Holdings::OnCycle(lua_State* thread) {
             if (!std::exchange(chunk.queued, true)) self.scanning.push_back(index);
         }
         self.SetWeakness(thread, false);
-        self.Settle(thread, stepScan);  // Unless letting go is under way, which then does it.
+        self.Settle(thread, stepBudget);  // Unless letting go is under way, which then does it.
         self.PushSentinel(thread);
     } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, what was freed is let go of later.
     }
@@ -135,9 +135,10 @@ void Holdings::Settle(lua_State* thread, std::uint32_t budget) {
     settling = true;
     const Engine::ScopeExit done([this] { settling = false; });
     if (cycleEnded) EndCycle(thread);
-    // Scanning first, since a table that the scan has emptied costs each cycle until it goes. Until the end of the
-    // cycle, a number that a script's finaliser has cleared may yet be put back.
-    while (budget > 0 && !scanning.empty() && !scriptFinalisers) {
+    // Scanning first, since a table that the scan has emptied costs each cycle until it goes, unless the budget would
+    // not pay for a call of the scan. Until the end of the cycle, a number that a script's finaliser has cleared may
+    // yet be put back.
+    while (budget >= callCost && !scanning.empty() && !scriptFinalisers) {
         const std::uint32_t index = scanning.front();
         const Scanning scanned = Scan(thread, index, budget);
         if (scanned == Scanning::stuck) break;
@@ -571,7 +572,7 @@ void Holdings::Remember(lua_State* thread, Box& box, std::shared_ptr<void> owner
         }
     } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, it stays where it is.
     }
-    Settle(thread, valueScan);
+    Settle(thread, valueBudget);
 }
 
 void Holdings::ReleaseAll() {

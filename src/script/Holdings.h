@@ -66,7 +66,7 @@ public:
 
     /// Lets go of some of what the userdata that Lua has freed held, and moves some that Lua keeps. Safe inside a
     /// finaliser, and from the destructors that letting go runs.
-    void Settle() { Settle(lua, stepScan); }
+    void Settle() { Settle(lua, stepBudget); }
 
     /// How many collection cycles have ended.
     std::uint64_t Cycles() const { return cycles; }
@@ -119,9 +119,10 @@ private:
 
     static constexpr std::uint32_t turns = 4, chunkRoom = 1024;
 
-    // What one frame, step or new value may cost, in scanned numbers: a scan costs about a nanosecond a number, and
-    // finding, letting go of or moving one value some tens.
-    static constexpr std::uint32_t stepScan = 16384, valueScan = 256, mostFound = 1024;
+    // What one frame, step or new value may cost, in scanned numbers, about nanoseconds: a call of the scan costs a
+    // few microseconds, and finding, letting go of or moving one value some tens of nanoseconds. A new value pays for
+    // no scan.
+    static constexpr std::uint32_t stepBudget = 16384, valueBudget = 256, mostFound = 1024;
     static constexpr std::uint32_t callCost = 3072, foundCost = 32, releaseCost = 32, moveCost = 128;
     static constexpr std::uint64_t cyclesToMove = 8;
 
