@@ -191,22 +191,30 @@ Holdings::Scanning Holdings::Scan(lua_State* thread, std::uint32_t index, std::u
         return Scanning::stuck;
     }
     const auto next = static_cast<std::uint32_t>(lua_tonumber(thread, base + 1));
-    const int found = static_cast<int>(lua_tonumber(thread, base + 2));
-    // What was found needs its number no more, and a table whose numbers have all gone goes at once.
+    const auto found = static_cast<std::uint32_t>(lua_tonumber(thread, base + 2));
+    lua_settop(thread, base);
+    // What was found needs its number no more, and a table whose numbers have all gone goes at once. When all that
+    // the table holds has gone, as after a drop, the numbers need not be read back.
     scanningChunk = index;
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, foundList);
-    for (int slot = 1; slot <= found; ++slot) {
-        lua_rawgeti(thread, -1, slot);
-        const auto number = static_cast<std::size_t>(lua_tonumber(thread, -1));
-        lua_pop(thread, 1);
-        Identity* identity = number < chunk.numbered.size() ? chunk.numbered[number] : nullptr;
-        if (!identity || !identity->inUse) continue;
+    const auto lose = [&](Identity* identity) {
+        if (!identity || !identity->inUse) return;
         Unplace(*identity);
         gone.push_back({identity, identity->generation});
+    };
+    if (from == 1 && next > last && found == chunk.placed) {
+        for (std::uint32_t number = 1; number <= last; ++number) lose(chunk.numbered[number]);
+    } else {
+        lua_rawgeti(thread, LUA_REGISTRYINDEX, foundList);
+        for (std::uint32_t slot = 1; slot <= found; ++slot) {
+            lua_rawgeti(thread, -1, static_cast<int>(slot));
+            const auto number = static_cast<std::size_t>(lua_tonumber(thread, -1));
+            lua_pop(thread, 1);
+            lose(number < chunk.numbered.size() ? chunk.numbered[number] : nullptr);
+        }
+        lua_pop(thread, 1);
     }
     scanningChunk = UINT32_MAX;
-    lua_settop(thread, base);
-    budget -= std::min(budget, callCost + next - from + foundCost * static_cast<std::uint32_t>(found));
+    budget -= std::min(budget, callCost + next - from + foundCost * found);
     chunk.scanned = next - 1;
     if (chunk.placed == 0 && index >= turns && !IsOpen(index)) {
         Retire(index);
@@ -433,12 +441,20 @@ void Holdings::OverCollectGarbage() {
     // would wait for the compiler.
     if (luaL_loadbuffer(lua, scanSource.data(), scanSource.size(), "=identities") != 0) lua_error(lua);
     lua_call(lua, 0, 1);
+    // Every way through it, in tables of every kind of size, so that no step compiles a trace of its own.
     static constexpr std::string_view warming = R"(
         local scan, mark = ...
-        local identities, found = {}, {}
-        for round = 1, 8 do
-            for number = 1, 2048 do identities[number] = number % 7 ~= 0 and mark or nil end
-            scan(identities, found, 1, 2048, round % 2 == 0 and 1024 or 16, mark)
+        local found = {}
+        for _, size in ipairs({3, 60, 1000, 1025, 3000}) do
+            for _, every in ipairs({1, 2, 7, 5000}) do
+                for _, most in ipairs({1, 16, 1024}) do
+                    local identities = {}
+                    for number = 1, size do identities[number] = mark end
+                    for number = 1, size, every do identities[number] = nil end
+                    local from = 1
+                    while from <= size do from = scan(identities, found, from, size, most, mark) end
+                end
+            end
         end
     )";
     if (luaL_loadbuffer(lua, warming.data(), warming.size(), "=warming") != 0) lua_error(lua);

@@ -123,7 +123,7 @@ private:
     // few microseconds, and finding, letting go of or moving one value some tens of nanoseconds. A new value pays for
     // no scan.
     static constexpr std::uint32_t stepBudget = 16384, valueBudget = 256, mostFound = 1024;
-    static constexpr std::uint32_t callCost = 3072, foundCost = 32, releaseCost = 32, moveCost = 128;
+    static constexpr std::uint32_t callCost = 3072, foundCost = 16, releaseCost = 32, moveCost = 128;
     static constexpr std::uint64_t cyclesToMove = 8;
 
     static int OnCycle(lua_State* thread);
