@@ -201,6 +201,21 @@ Holdings::Scanning Holdings::Scan(lua_State* thread, std::uint32_t index, std::u
         Unplace(*identity);
         gone.push_back({identity, identity->generation});
     };
+    if (from == 1 && next > last && found == chunk.placed && !chunk.prompt && index >= turns && !IsOpen(index)) {
+        // A table of scene objects and components, all gone: its identities are let go of from its list, in turn.
+        scanningChunk = UINT32_MAX;
+        luaL_unref(lua, LUA_REGISTRYINDEX, chunk.reference);
+        chunk.reference = LUA_NOREF;
+        chunk.gone = true;
+        chunk.passing = false;
+        chunk.scanned = 0;
+        try {
+            goneChunks.push_back(index);
+        } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, they hold until the state closes.
+        }
+        budget -= std::min(budget, callCost + next - from + found);
+        return Scanning::over;
+    }
     if (from == 1 && next > last && found == chunk.placed) {
         for (std::uint32_t number = 1; number <= last; ++number) lose(chunk.numbered[number]);
     } else {
@@ -230,6 +245,23 @@ void Holdings::ReleaseGone(std::uint32_t& budget) {
         gone.pop_front();
         if (entry.identity->inUse && entry.identity->generation == entry.generation) Release(*entry.identity);
     }
+    while (budget >= releaseCost && !goneChunks.empty()) {
+        const std::uint32_t index = goneChunks.front();
+        for (; budget >= releaseCost && chunks[index].scanned + 1 < chunks[index].numbered.size();
+             budget -= releaseCost) {
+            const std::uint32_t number = ++chunks[index].scanned;
+            Identity* identity = chunks[index].numbered[number];
+            if (identity && identity->inUse && identity->chunk == index && identity->number == number)
+                Release(*identity);
+        }
+        if (chunks[index].scanned + 1 < chunks[index].numbered.size()) break;
+        goneChunks.pop_front();
+        chunks[index] = Chunk{};
+        try {
+            freeChunks.push_back(index);
+        } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, the slot is not used again.
+        }
+    }
 }
 
 /// Its number is free again, its `key` is forgotten when the identity is used again, and what it held goes.
@@ -254,7 +286,9 @@ void Holdings::MoveOld(lua_State* thread, std::uint32_t& budget) {
         young.pop_front();
         Identity& identity = *entry.identity;
         budget -= std::min(budget, foundCost);
-        if (!identity.inUse || identity.generation != entry.generation || identity.chunk < turns) continue;
+        if (!identity.inUse || identity.generation != entry.generation || identity.chunk < turns ||
+            chunks[identity.chunk].gone)
+            continue;
         budget -= std::min(budget, moveCost);
         lua_rawgeti(thread, LUA_REGISTRYINDEX, chunks[identity.chunk].reference);
         lua_rawgeti(thread, -1, static_cast<int>(identity.number));
@@ -283,7 +317,7 @@ void Holdings::Restore(lua_State* thread) {
     for (lua_pushnil(thread); lua_next(thread, -2) != 0;) {
         lua_pop(thread, 1);
         const Box* box = Box::At(thread, -1);
-        if (!box || !box->Current() || box->identity->number == 0) continue;
+        if (!box || !box->Current() || box->identity->number == 0 || chunks[box->identity->chunk].gone) continue;
         lua_rawgeti(thread, LUA_REGISTRYINDEX, chunks[box->identity->chunk].reference);
         lua_rawgeti(thread, -1, static_cast<int>(box->identity->number));
         const bool cleared = lua_isnil(thread, -1);
@@ -382,6 +416,11 @@ void Holdings::Unplace(Identity& identity) {
     if (identity.number == 0) return;
     Chunk& chunk = chunks[identity.chunk];
     chunk.numbered[identity.number] = nullptr;
+    if (chunk.gone) {  // Its number has gone with its table.
+        identity.number = 0;
+        --chunk.placed;
+        return;
+    }
     try {
         chunk.freeNumbers.push_back(identity.number);
     } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, the number is not used again.
@@ -537,6 +576,10 @@ bool Holdings::PushKnown(lua_State* thread, const Engine::Type& type, void* obje
     const auto found = known.find({&type, object});
     if (found == known.end() || !found->second || !found->second->inUse || found->second->number == 0) return false;
     Identity& identity = *found->second;
+    if (chunks[identity.chunk].gone) {
+        Release(identity);
+        return false;
+    }
     lua_rawgeti(thread, LUA_REGISTRYINDEX, chunks[identity.chunk].reference);
     lua_rawgeti(thread, -1, static_cast<int>(identity.number));
     lua_remove(thread, -2);

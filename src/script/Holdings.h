@@ -112,7 +112,8 @@ private:
         bool due = false;           ///< A cycle in which it was weak has ended since its last pass began.
         bool passing = false;       ///< A pass is under way.
         bool queued = false;        ///< In `scanning`.
-        std::uint32_t scanned = 0;  ///< The number up to which the pass under way has scanned.
+        std::uint32_t scanned = 0;  ///< The number up to which the pass under way, or the letting go, has come.
+        bool gone = false;          ///< Its table has gone with all its values, which are still to be let go of.
     };
 
     enum class Scanning { more, over, stuck };
@@ -162,6 +163,7 @@ private:
     int keptWeakly = 0;    ///< In the registry, once a script has a finaliser: each value, as a key.
     std::unordered_map<Key, Identity*, HashKey> known;
     std::deque<Gone> gone;
+    std::deque<std::uint32_t> goneChunks;  ///< Tables gone whole, in `chunks`, whose identities are let go of in turn.
     bool scriptFinalisers = false;
     bool cycleEnded = false;  ///< And `EndCycle` is still to run.
     std::uint64_t cycles = 0;
