@@ -240,7 +240,10 @@ Holdings::Scanning Holdings::Scan(lua_State* thread, std::uint32_t index, std::u
 
 void Holdings::ReleaseGone(std::uint32_t& budget) {
     // Letting go runs destructors, which may make userdata and find more gone.
+    // The identities lie all over memory: each is fetched a few ahead of its turn, so that the waits overlap.
+    constexpr std::size_t ahead = 8;
     for (; budget >= releaseCost && !gone.empty(); budget -= releaseCost) {
+        if (gone.size() > ahead) __builtin_prefetch(gone[ahead].identity);
         const Gone entry = gone.front();
         gone.pop_front();
         if (entry.identity->inUse && entry.identity->generation == entry.generation) Release(*entry.identity);
@@ -250,6 +253,8 @@ void Holdings::ReleaseGone(std::uint32_t& budget) {
         for (; budget >= releaseCost && chunks[index].scanned + 1 < chunks[index].numbered.size();
              budget -= releaseCost) {
             const std::uint32_t number = ++chunks[index].scanned;
+            if (number + ahead < chunks[index].numbered.size())
+                __builtin_prefetch(chunks[index].numbered[number + ahead]);
             Identity* identity = chunks[index].numbered[number];
             if (identity && identity->inUse && identity->chunk == index && identity->number == number)
                 Release(*identity);
