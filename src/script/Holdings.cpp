@@ -161,26 +161,26 @@ void Holdings::ScanWhole(lua_State* thread, std::uint32_t chunk) {
 /// Scans a part of one table, from where its pass has got to. A pass begins only once a cycle in which the table was
 /// weak has ended since the last began, since only such a cycle clears numbers.
 Holdings::Scanning Holdings::Scan(lua_State* thread, std::uint32_t index, std::uint32_t& budget) {
-    Chunk& chunk = chunks[index];
-    if (chunk.reference == LUA_NOREF) return Scanning::over;
-    if (!chunk.passing) {
-        if (!chunk.due) return Scanning::over;
-        chunk.due = false;
-        chunk.passing = true;
-        chunk.scanned = 0;
+    Chunk* chunk = &chunks[index];
+    if (chunk->reference == LUA_NOREF) return Scanning::over;
+    if (!chunk->passing) {
+        if (!chunk->due) return Scanning::over;
+        chunk->due = false;
+        chunk->passing = true;
+        chunk->scanned = 0;
     }
-    const auto last = static_cast<std::uint32_t>(chunk.numbered.size() - 1);
-    if (chunk.scanned >= last) {
-        chunk.passing = false;
-        return chunk.due ? Scanning::more : Scanning::over;
+    const auto last = static_cast<std::uint32_t>(chunk->numbered.size() - 1);
+    if (chunk->scanned >= last) {
+        chunk->passing = false;
+        return chunk->due ? Scanning::more : Scanning::over;
     }
     const std::uint32_t most = std::clamp<std::uint32_t>(budget / foundCost, 1, mostFound);
     if (budget == 0 || scanFunction == 0 || !lua_checkstack(thread, 8)) return Scanning::stuck;
-    const std::uint32_t from = chunk.scanned + 1, to = from - 1 + std::min(last - chunk.scanned, budget);
+    const std::uint32_t from = chunk->scanned + 1, to = from - 1 + std::min(last - chunk->scanned, budget);
 
     const int base = lua_gettop(thread);
     lua_rawgeti(thread, LUA_REGISTRYINDEX, scanFunction);
-    lua_rawgeti(thread, LUA_REGISTRYINDEX, chunk.reference);
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, chunk->reference);
     lua_rawgeti(thread, LUA_REGISTRYINDEX, foundList);
     lua_pushnumber(thread, from);
     lua_pushnumber(thread, to);
@@ -201,14 +201,24 @@ Holdings::Scanning Holdings::Scan(lua_State* thread, std::uint32_t index, std::u
         Unplace(*identity);
         gone.push_back({identity, identity->generation});
     };
-    if (from == 1 && next > last && found == chunk.placed && !chunk.prompt && index >= turns && !IsOpen(index)) {
+    bool whole = from == 1 && next > last && found == chunk->placed && !chunk->prompt && index >= turns;
+    if (whole && IsOpen(index)) {
+        try {  // New values go to a new table, so that this one may go.
+            const std::uint32_t opened = OpenChunk(thread, false);
+            openChunks[1] = opened;
+        } catch (...) {  // Out of memory: it stays.
+            whole = false;
+        }
+        chunk = &chunks[index];  // Opening one may have moved them.
+    }
+    if (whole) {
         // A table of scene objects and components, all gone: its identities are let go of from its list, in turn.
         scanningChunk = UINT32_MAX;
-        luaL_unref(lua, LUA_REGISTRYINDEX, chunk.reference);
-        chunk.reference = LUA_NOREF;
-        chunk.gone = true;
-        chunk.passing = false;
-        chunk.scanned = 0;
+        luaL_unref(lua, LUA_REGISTRYINDEX, chunk->reference);
+        chunk->reference = LUA_NOREF;
+        chunk->gone = true;
+        chunk->passing = false;
+        chunk->scanned = 0;
         try {
             goneChunks.push_back(index);
         } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, they hold until the state closes.
@@ -216,22 +226,22 @@ Holdings::Scanning Holdings::Scan(lua_State* thread, std::uint32_t index, std::u
         budget -= std::min(budget, callCost + next - from + found);
         return Scanning::over;
     }
-    if (from == 1 && next > last && found == chunk.placed) {
-        for (std::uint32_t number = 1; number <= last; ++number) lose(chunk.numbered[number]);
+    if (from == 1 && next > last && found == chunk->placed) {
+        for (std::uint32_t number = 1; number <= last; ++number) lose(chunk->numbered[number]);
     } else {
         lua_rawgeti(thread, LUA_REGISTRYINDEX, foundList);
         for (std::uint32_t slot = 1; slot <= found; ++slot) {
             lua_rawgeti(thread, -1, static_cast<int>(slot));
             const auto number = static_cast<std::size_t>(lua_tonumber(thread, -1));
             lua_pop(thread, 1);
-            lose(number < chunk.numbered.size() ? chunk.numbered[number] : nullptr);
+            lose(number < chunk->numbered.size() ? chunk->numbered[number] : nullptr);
         }
         lua_pop(thread, 1);
     }
     scanningChunk = UINT32_MAX;
     budget -= std::min(budget, callCost + next - from + foundCost * found);
-    chunk.scanned = next - 1;
-    if (chunk.placed == 0 && index >= turns && !IsOpen(index)) {
+    chunk->scanned = next - 1;
+    if (chunk->placed == 0 && index >= turns && !IsOpen(index)) {
         Retire(index);
         return Scanning::over;
     }
