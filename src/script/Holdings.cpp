@@ -176,7 +176,19 @@ Holdings::Scanning Holdings::Scan(lua_State* thread, std::uint32_t index, std::u
     }
     const std::uint32_t most = std::clamp<std::uint32_t>(budget / foundCost, 1, mostFound);
     if (budget == 0 || scanFunction == 0 || !lua_checkstack(thread, 8)) return Scanning::stuck;
+    const int base0 = lua_gettop(thread);
     const std::uint32_t from = chunk->scanned + 1, to = from - 1 + std::min(last - chunk->scanned, budget);
+    // A table of new scene objects and components that holds nothing at all, as after a drop, has lost all its values:
+    // Lua's own walk tells it at a fraction of the cost of the scan.
+    if (from == 1 && chunk->placed > 0 && !chunk->prompt && index >= turns) {
+        budget -= std::min(budget, callCost / 4);
+        lua_rawgeti(thread, LUA_REGISTRYINDEX, chunk->reference);
+        lua_pushnil(thread);
+        const bool empty = lua_next(thread, -2) == 0;
+        lua_settop(thread, base0);
+        if (empty && GoWhole(thread, index)) return Scanning::over;
+        chunk = &chunks[index];
+    }
 
     const int base = lua_gettop(thread);
     lua_rawgeti(thread, LUA_REGISTRYINDEX, scanFunction);
@@ -201,30 +213,12 @@ Holdings::Scanning Holdings::Scan(lua_State* thread, std::uint32_t index, std::u
         Unplace(*identity);
         gone.push_back({identity, identity->generation});
     };
-    bool whole = from == 1 && next > last && found == chunk->placed && !chunk->prompt && index >= turns;
-    if (whole && IsOpen(index)) {
-        try {  // New values go to a new table, so that this one may go.
-            const std::uint32_t opened = OpenChunk(thread, false);
-            openChunks[1] = opened;
-        } catch (...) {  // Out of memory: it stays.
-            whole = false;
-        }
-        chunk = &chunks[index];  // Opening one may have moved them.
-    }
-    if (whole) {
-        // A table of scene objects and components, all gone: its identities are let go of from its list, in turn.
+    if (from == 1 && next > last && found == chunk->placed && !chunk->prompt && index >= turns) {
         scanningChunk = UINT32_MAX;
-        luaL_unref(lua, LUA_REGISTRYINDEX, chunk->reference);
-        chunk->reference = LUA_NOREF;
-        chunk->gone = true;
-        chunk->passing = false;
-        chunk->scanned = 0;
-        try {
-            goneChunks.push_back(index);
-        } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, they hold until the state closes.
-        }
         budget -= std::min(budget, callCost + next - from + found);
-        return Scanning::over;
+        if (GoWhole(thread, index)) return Scanning::over;
+        chunk = &chunks[index];
+        scanningChunk = index;
     }
     if (from == 1 && next > last && found == chunk->placed) {
         for (std::uint32_t number = 1; number <= last; ++number) lose(chunk->numbered[number]);
@@ -246,6 +240,31 @@ Holdings::Scanning Holdings::Scan(lua_State* thread, std::uint32_t index, std::u
         return Scanning::over;
     }
     return Scanning::more;
+}
+
+/// A table of scene objects and components whose values have all gone goes at once, and its identities are let go of
+/// from its list, in turn. Answers whether it went: the table that new values go to goes only if another can be
+/// opened.
+bool Holdings::GoWhole(lua_State* thread, std::uint32_t index) {
+    if (IsOpen(index)) {
+        try {
+            const std::uint32_t opened = OpenChunk(thread, false);
+            openChunks[1] = opened;
+        } catch (...) {  // Out of memory: it stays.
+            return false;
+        }
+    }
+    Chunk& chunk = chunks[index];
+    luaL_unref(lua, LUA_REGISTRYINDEX, chunk.reference);
+    chunk.reference = LUA_NOREF;
+    chunk.gone = true;
+    chunk.passing = false;
+    chunk.scanned = 0;
+    try {
+        goneChunks.push_back(index);
+    } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory, they hold until the state closes.
+    }
+    return true;
 }
 
 void Holdings::ReleaseGone(std::uint32_t& budget) {

@@ -135,6 +135,7 @@ private:
     void EndCycle(lua_State* thread);
     Scanning Scan(lua_State* thread, std::uint32_t chunk, std::uint32_t& budget);
     void ScanWhole(lua_State* thread, std::uint32_t chunk);
+    bool GoWhole(lua_State* thread, std::uint32_t chunk);
     void ReleaseGone(std::uint32_t& budget);
     void Release(Identity& identity);
     void MoveOld(lua_State* thread, std::uint32_t& budget);
