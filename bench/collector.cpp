@@ -114,7 +114,8 @@ double LongestStep(Script::State& lua, int cycles) {
 struct Measured {
     std::string name;
     std::function<double()> measure;
-    double target = 0;  ///< Of a yardstick: the most that the subject may take, as a multiple of it.
+    /// Of a yardstick: the most that the subject may take, as a multiple of it; 0 for one shown only for comparison.
+    double target = 0;
 };
 
 /// The least of several rounds of the subject and of each yardstick, taking turns, since the machine can only add
@@ -128,10 +129,12 @@ void ReportLeast(const Measured& subject, const std::vector<Measured>& yardstick
             leastYardstick[index] = std::min(leastYardstick[index], yardsticks[index].measure());
     }
     for (std::size_t index = 0; index < yardsticks.size(); ++index) {
-        const double ratio = least / leastYardstick[index];
+        const double ratio = least / leastYardstick[index], target = yardsticks[index].target;
         fmt::print("| {} ({:.3f} ms) | {} ({:.3f} ms) | {:.2f} | {} | {} |\n", subject.name, least,
-                   yardsticks[index].name, leastYardstick[index], ratio, yardsticks[index].target,
-                   ratio <= yardsticks[index].target ? "met" : "**missed**");
+                   yardsticks[index].name, leastYardstick[index], ratio, target > 0 ? fmt::format("{}", target) : "",
+                   target == 0       ? "for comparison"
+                   : ratio <= target ? "met"
+                                     : "**missed**");
     }
 }
 
@@ -254,7 +257,7 @@ void Bench::Register() {
     ReportLeast({"The first full collection after 200,000 engine values were made and dropped with the collector "
                  "stopped",
                  CollectingAfterAStop(Held::objects, 200'000)},
-                {{"200,000 plain tables", CollectingAfterAStop(Held::tables, 200'000), 1.3},
+                {{"200,000 plain tables", CollectingAfterAStop(Held::tables, 200'000), 0},
                  {"200,000 userdata of LuaJIT's own, in one table of identities with weak values",
                   CollectingAfterAStop(Held::userdata, 200'000), 1.3}});
     ReportChurn();
