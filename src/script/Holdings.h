@@ -121,10 +121,10 @@ private:
     static constexpr std::uint32_t turns = 4, chunkRoom = 1024;
 
     // What one frame, step or new value may cost, in scanned numbers, about nanoseconds: a call of the scan costs a
-    // few microseconds, and finding, letting go of or moving one value some tens of nanoseconds. A new value pays for
-    // no scan.
+    // few microseconds, finding one value some tens of nanoseconds, and letting go of or moving one about a hundred,
+    // as what they touch is seldom in the cache by then. A new value pays for no scan.
     static constexpr std::uint32_t stepBudget = 16384, valueBudget = 256, mostFound = 1024;
-    static constexpr std::uint32_t callCost = 3072, foundCost = 16, releaseCost = 32, moveCost = 128;
+    static constexpr std::uint32_t callCost = 3072, foundCost = 16, releaseCost = 112, moveCost = 128;
     static constexpr std::uint64_t cyclesToMove = 8;
 
     static int OnCycle(lua_State* thread);
